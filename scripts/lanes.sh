@@ -8,6 +8,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd -P)
 wine_dir=/usr/lib/wine
+servers=(vellumar_companions.dll vellumar.dll)
 
 say() { echo "vellumar: $*" >&2; }
 
@@ -103,16 +104,23 @@ start_wine() {
   if needs_emulator; then make_emulated_wine; fi
   "$wine_dir/wineserver64" -p30 </dev/null &>/dev/null || return 0 # It is running already.
   [[ -f $WINEPREFIX/system.reg ]] || say "making the Wine prefix of the $lane lane"
-  quietly "$root/scripts/wine" "$lane" cmd /c exit
+  quietly "$root/scripts/wine" "$lane" cmd.exe /c exit
 }
 
-# Registers the DLLs unless these very files are registered already.
-register_servers() {
-  local wine=("$root/scripts/wine" "$lane") stamp=$WINEPREFIX/registered dll
-  for dll in vellumar_companions.dll vellumar.dll; do
-    quietly "${wine[@]}" regsvr32 /s "Z:${build//\//\\}\\bin\\$dll" || die "cannot register $dll in the $lane lane"
+# The last registration holds unless a DLL is newer, or a program has since unregistered one and so its type libraries.
+servers_are_registered() {
+  local server libraries
+  libraries=$("$root/scripts/wine" "$lane" reg.exe query 'HKCR\TypeLib' /s </dev/null 2>&1)
+  for server in "${servers[@]}"; do
+    [[ $WINEPREFIX/registered -nt $build/bin/$server && $libraries == *"$server"* ]] || return
   done
-  touch "$stamp"
+}
+
+register_servers() {
+  local paths=("${servers[@]/#/Z:"$build"/bin/}")
+  servers_are_registered && return
+  quietly "$root/scripts/wine" "$lane" regsvr32.exe /s "${paths[@]//\//\\}" || die "cannot register the $lane DLLs"
+  touch "$WINEPREFIX/registered"
 }
 
 # Leaves the lane ready to run programs against the DLLs as last built.
