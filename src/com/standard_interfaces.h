@@ -1,0 +1,63 @@
+#pragma once
+
+// The platform's interfaces that the classes have in common.
+
+#include <ocidl.h>
+#include <ole2.h>
+
+#include "com/type_library.h"
+
+namespace vellumar {
+
+// IDispatch of the dual interface I, answered from its type library.
+template <class I>
+class Dispatch : public I {
+ public:
+  STDMETHODIMP GetTypeInfoCount(UINT* count) override {
+    if (!count) return E_POINTER;
+    *count = 1;
+    return S_OK;
+  }
+
+  STDMETHODIMP GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override {
+    if (!info) return E_POINTER;
+    *info = nullptr;
+    if (index != 0) return DISP_E_BADINDEX;
+    const HRESULT result = type_info_.Get(locale, info);
+    if (SUCCEEDED(result)) (*info)->AddRef();
+    return result;
+  }
+
+  STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID locale, DISPID* ids) override {
+    ITypeInfo* info;
+    const HRESULT result = type_info_.Get(locale, &info);
+    return FAILED(result) ? result : info->GetIDsOfNames(names, count, ids);
+  }
+
+  STDMETHODIMP Invoke(DISPID id, REFIID, LCID locale, WORD flags, DISPPARAMS* arguments, VARIANT* value,
+                      EXCEPINFO* exception, UINT* bad_argument) override {
+    ITypeInfo* info;
+    const HRESULT result = type_info_.Get(locale, &info);
+    if (FAILED(result)) return result;
+    return info->Invoke(static_cast<I*>(this), id, flags, arguments, value, exception, bad_argument);
+  }
+
+ private:
+  static constinit inline TypeInfoCache type_info_{LibraryOf<I>(), __uuidof(I)};
+};
+
+// Vouches for the error information of the interface I alone.
+template <class I>
+class SupportErrorInfo : public ISupportErrorInfo {
+ public:
+  STDMETHODIMP InterfaceSupportsErrorInfo(REFIID iid) override { return iid == __uuidof(I) ? S_OK : S_FALSE; }
+};
+
+// The container of a class whose event interface has no members and is never fired.
+class NoConnectionPoints : public IConnectionPointContainer {
+ public:
+  STDMETHODIMP EnumConnectionPoints(IEnumConnectionPoints** points) override;
+  STDMETHODIMP FindConnectionPoint(REFIID events, IConnectionPoint** point) override;
+};
+
+}  // namespace vellumar
