@@ -1,0 +1,17 @@
+#include "com/server.h"
+#include "companions/classes.h"
+
+namespace vellumar {
+namespace {
+
+constexpr const ComClass* kClassTable[] = {
+    &kQNErrorInfo,
+};
+
+constexpr const TypeLibrary* kLibraries[] = {&kReportDefinitionLibrary, &kDataDefinitionLibrary, &kCommonModelLibrary};
+
+}  // namespace
+
+constinit const Server kServer{kClassTable, kLibraries, /*yields_to_others=*/true};
+
+}  // namespace vellumar
