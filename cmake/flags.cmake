@@ -8,6 +8,8 @@ if(NOT CMAKE_BUILD_TYPE)
   add_compile_options(-O2)
 endif()
 add_compile_options(-Wall -Wextra -Werror)
+# GCC 12 raises these falsely, inside its own library, for a literal joined to a temporary string.
+add_compile_options(-Wno-array-bounds -Wno-restrict -Wno-stringop-overread)
 
 # Errors record where they were raised; this makes those paths relative to the repository.
 add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=")
