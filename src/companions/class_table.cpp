@@ -5,7 +5,7 @@ namespace vellumar {
 namespace {
 
 constexpr const ComClass* kClassTable[] = {
-    &kQNErrorInfo,
+    &kQNErrorInfo, &kStrings, &kFieldFormat, &kReportPartID, &kReportPartBookmark,
 };
 
 constexpr const TypeLibrary* kLibraries[] = {&kReportDefinitionLibrary, &kDataDefinitionLibrary, &kCommonModelLibrary};

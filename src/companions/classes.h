@@ -7,5 +7,9 @@
 namespace vellumar {
 
 extern const ClassOf<IQNErrorInfo> kQNErrorInfo;
+extern const ClassOf<IStrings> kStrings;
+extern const ClassOf<IFieldFormat> kFieldFormat;
+extern const ClassOf<IReportPartID> kReportPartID;
+extern const ClassOf<IReportPartBookmark> kReportPartBookmark;
 
 }  // namespace vellumar
