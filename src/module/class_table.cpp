@@ -16,6 +16,7 @@ constexpr const ComClass* kClassTable[] = {
     &kRuntimeParagraphs,
     &kTextLine,
     &kTextLines,
+    &kGroupTreeNodeID,
     &kRuntimeBorder,
     &kRuntimeFontColor,
     &kRuntimeParagraphElements,
@@ -23,6 +24,9 @@ constexpr const ComClass* kClassTable[] = {
     &kRuntimeParagraphTabElement,
     &kTabUnit,
     &kTabUnits,
+    &kGroupTree,
+    &kGroupTreeNode,
+    &kGroupTreeNodes,
     &kViewContext,
     &kDebugInformation,
 };
