@@ -1,5 +1,6 @@
 #include "support/xml.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "shared/lib/bstr.h"
@@ -24,6 +25,20 @@ std::wstring WithXsiDeclared(std::wstring xml) {
   return xml.insert(xml.find_first_of(L" \n/>", root), LR"( xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance")");
 }
 
+// MSXML puts each tag on a line of its own. White space that is all the text of an element stays.
+std::wstring WithoutIndentation(std::wstring_view xml) {
+  std::wstring compact;
+  while (!xml.empty()) {
+    const std::wstring_view tag = xml.substr(0, std::min(xml.find(L'>'), xml.size() - 1) + 1);
+    xml.remove_prefix(tag.size());
+    compact += tag;
+    const std::wstring_view next = xml.substr(std::min(xml.find_first_not_of(L"\r\n\t"), xml.size()));
+    const bool is_start_tag = tag.find(L"</") == tag.npos && !tag.ends_with(L"/>");
+    if (next.starts_with(L'<') && !(is_start_tag && next.starts_with(L"</"))) xml = next;
+  }
+  return compact;
+}
+
 }  // namespace
 
 ComPtr<IXMLDOMDocument> NewDocument() {
@@ -43,7 +58,9 @@ ComPtr<IXMLDOMElement> ParseXml(std::wstring_view xml) {
   return Get(document, &IXMLDOMDocument::get_documentElement);
 }
 
-std::wstring XmlOf(const ComPtr<IXMLDOMElement>& element) { return Get(element, &IXMLDOMNode::get_xml); }
+std::wstring XmlOf(const ComPtr<IXMLDOMElement>& element) {
+  return WithoutIndentation(Get(element, &IXMLDOMNode::get_xml));
+}
 
 std::wstring InnerXml(const ComPtr<IXMLDOMElement>& element) {
   const std::wstring xml = XmlOf(element);

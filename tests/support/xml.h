@@ -23,7 +23,7 @@ ComPtr<IXMLDOMElement> NewElement();
 // The root element of the text. A root that does not declare the xsi prefix is given the declaration.
 ComPtr<IXMLDOMElement> ParseXml(std::wstring_view xml);
 
-// The element with all it holds, as text.
+// The element with all it holds, as text without line breaks or indentation between tags.
 std::wstring XmlOf(const ComPtr<IXMLDOMElement>& element);
 // The text between the element's start and end tags.
 std::wstring InnerXml(const ComPtr<IXMLDOMElement>& element);
