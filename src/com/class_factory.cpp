@@ -15,11 +15,7 @@ class ClassFactory final : public Implements<IClassFactory> {
     if (!out) return E_POINTER;
     *out = nullptr;
     if (outer && (iid != IID_IUnknown || !made_.aggregatable)) return CLASS_E_NOAGGREGATION;
-    return AtBoundary([&] {
-      ComPtr<IUnknown> inner;
-      inner.Attach(made_.Construct(outer).Inner());
-      return inner->QueryInterface(iid, out);
-    });
+    return AtBoundary([&] { return Adopt(made_.Construct(outer).Inner())->QueryInterface(iid, out); });
   }
 
   STDMETHODIMP LockServer(BOOL) override { return S_OK; }

@@ -24,16 +24,14 @@ struct ComClass {
   ComObject& Construct(IUnknown* outer, std::source_location where = std::source_location::current()) const {
     ComObject* const object = allocate();
     if (!object) ThrowErrorAt(E_OUTOFMEMORY, where);
-    object->Attach(*this, outer);
+    object->Bind(*this, outer);
     return *object;
   }
 
   // A new plain object, through an interface that the class is known to have.
   template <class I>
   ComPtr<I> NewAs(std::source_location where = std::source_location::current()) const {
-    ComPtr<I> object;
-    object.Attach(static_cast<I*>(Construct(nullptr, where).FindInterface(__uuidof(I))));
-    return object;
+    return Adopt(static_cast<I*>(Construct(nullptr, where).FindInterface(__uuidof(I))));
   }
 };
 

@@ -20,7 +20,7 @@ class ComObject {
   virtual ~ComObject() = default;
 
   // The maker's part of construction. The object starts with one reference, which is the maker's.
-  void Attach(const ComClass& made_as, IUnknown* outer) noexcept {
+  void Bind(const ComClass& made_as, IUnknown* outer) noexcept {
     class_ = &made_as;
     if (outer) controller_ = outer;
   }

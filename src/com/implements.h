@@ -83,8 +83,7 @@ class Implements : public ComObject,
 // A new object of a class that only this module makes, such as an enumerator.
 template <class T, class... Arguments>
 ComPtr<T> Make(Arguments&&... arguments) {
-  ComPtr<T> object;
-  object.Attach(new (std::nothrow) T(std::forward<Arguments>(arguments)...));
+  ComPtr<T> object = Adopt(new (std::nothrow) T(std::forward<Arguments>(arguments)...));
   if (!object) ThrowErrorAt(E_OUTOFMEMORY);
   return object;
 }

@@ -64,10 +64,15 @@ Owner OwnerOfClass(const wstring& clsid) {
 
 Owner OwnerOfProgId(const wstring& prog_id) { return OwnerOfClass(ReadValue(prog_id + L"\\CLSID")); }
 
+// Empty when the library is not registered.
+wstring RegisteredPathOf(const TypeLibrary& library) {
+  Bstr path;
+  QueryPathOfRegTypeLib(library.id, library.major_version, library.minor_version, LOCALE_NEUTRAL, path.Out());
+  return path.c_str();
+}
+
 Owner OwnerOfLibrary(const TypeLibrary& library) {
-  Bstr registered;
-  QueryPathOfRegTypeLib(library.id, library.major_version, library.minor_version, LOCALE_NEUTRAL, registered.Out());
-  wstring file = registered.c_str();
+  wstring file = RegisteredPathOf(library);
   // A path may end in the number of a resource.
   const size_t last_non_digit = file.find_last_not_of(L"0123456789");
   if (last_non_digit != wstring::npos && file[last_non_digit] == L'\\') file.resize(last_non_digit);
@@ -134,6 +139,16 @@ class Registrar {
                       sizeof(void*) == 8 ? SYS_WIN64 : SYS_WIN32);
   }
 
+  // Registering or unregistering a library does the same to the interfaces copied into it. This gives them back.
+  void RestoreImportedInterfaces() const {
+    if (!server_.imported) return;
+    wstring path = RegisteredPathOf(*server_.imported);
+    ComPtr<ITypeLib> library;
+    if (SUCCEEDED(LoadTypeLibEx(path.c_str(), REGKIND_NONE, &library))) {
+      RegisterTypeLib(library.Get(), path.data(), nullptr);
+    }
+  }
+
  private:
   bool MayReplace(Owner owner) const { return !server_.yields_to_others || owner != Owner::kAnother; }
   bool MayRemove(Owner owner) const { return !server_.yields_to_others || owner == Owner::kThisModule; }
@@ -166,6 +181,7 @@ void RegisterServer(const Server& server) {
   const Registrar registrar(server);
   for (const ComClass* made : server.classes) registrar.Register(*made);
   for (size_t i = 0; i < server.libraries.size(); ++i) registrar.RegisterLibrary(i);
+  registrar.RestoreImportedInterfaces();
 }
 
 void UnregisterServer(const Server& server) noexcept {
@@ -173,6 +189,7 @@ void UnregisterServer(const Server& server) noexcept {
     const Registrar registrar(server);
     for (const ComClass* made : server.classes) registrar.Unregister(*made);
     for (const TypeLibrary* library : server.libraries) registrar.UnregisterLibrary(*library);
+    registrar.RestoreImportedInterfaces();
   });
 }
 

@@ -39,6 +39,8 @@ class Dispatch : public I {
     ITypeInfo* info;
     const HRESULT result = type_info_.Get(locale, &info);
     if (FAILED(result)) return result;
+    // Script engines differ in whether they ask for an enumerator as a property or as a method.
+    if (id == DISPID_NEWENUM && flags == DISPATCH_METHOD) flags |= DISPATCH_PROPERTYGET;
     return info->Invoke(static_cast<I*>(this), id, flags, arguments, value, exception, bad_argument);
   }
 

@@ -12,6 +12,6 @@ constexpr const TypeLibrary* kLibraries[] = {&kReportDefinitionLibrary, &kDataDe
 
 }  // namespace
 
-constinit const Server kServer{kClassTable, kLibraries, /*yields_to_others=*/true};
+constinit const Server kServer{.classes = kClassTable, .libraries = kLibraries, .yields_to_others = true};
 
 }  // namespace vellumar

@@ -35,6 +35,6 @@ constexpr const TypeLibrary* kLibraries[] = {&kVellumarLibrary};
 
 }  // namespace
 
-constinit const Server kServer{kClassTable, kLibraries};
+constinit const Server kServer{.classes = kClassTable, .libraries = kLibraries, .imported = &kReportDefinitionLibrary};
 
 }  // namespace vellumar

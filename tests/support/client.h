@@ -48,9 +48,7 @@ auto Get(const ComPtr<I>& object, HRESULT (STDMETHODCALLTYPE Owner::*getter)(T*)
     *owner.Out() = value;
     return owner;
   } else if constexpr (std::is_pointer_v<T>) {
-    ComPtr<std::remove_pointer_t<T>> owner;
-    owner.Attach(value);
-    return owner;
+    return Adopt(value);
   } else {
     return value;
   }

@@ -46,6 +46,7 @@ class Variant : public VARIANT {
   static Variant CopyOf(const VARIANT& value, std::source_location where = std::source_location::current()) {
     Variant copy;
     if (value.vt == VT_EMPTY) return copy;
+    if ((value.vt & VT_BYREF) && !value.byref) ThrowErrorAt(E_INVALIDARG, where);
     const HRESULT result = VariantCopyInd(&copy, const_cast<VARIANT*>(&value));
     if (FAILED(result)) {
       copy.vt = VT_EMPTY;  // A failed copy may leave the source's pointer behind.
