@@ -1,5 +1,9 @@
 #include "com/server.h"
+#include "vellumar/drawing/classes.h"
+#include "vellumar/grid/classes.h"
 #include "vellumar/grouptree/classes.h"
+#include "vellumar/objects/classes.h"
+#include "vellumar/page/classes.h"
 #include "vellumar/text/classes.h"
 
 namespace vellumar {
@@ -12,11 +16,43 @@ constexpr const ComClass* kClassTable[] = {
     &kRuntimeFont,
     &kRuntimeIndentAndSpacingFormat,
     &kRuntimeStringFieldFormat,
+    &kFieldObjectInstance,
+    &kTextObjectInstance,
+    &kReportObjectInstances,
+    &kChartObjectInstance,
+    &kFieldObjectInstanceInGrid,
+    &kNumericFieldObjectInstance,
+    &kNumericFieldObjectInstanceInGrid,
+    &kTextObjectInstanceInGrid,
     &kRuntimeParagraph,
     &kRuntimeParagraphs,
     &kTextLine,
     &kTextLines,
+    &kSectionInstance,
     &kGroupTreeNodeID,
+    &kSubreportObjectInstance,
+    &kOnDemandSubreportObjectInstance,
+    &kSectionInstances,
+    &kPageObjectInstance,
+    &kStringFieldObjectInstance,
+    &kStringFieldObjectInstanceInGrid,
+    &kSubreportContext,
+    &kLineObjectInstance,
+    &kBoxObjectInstance,
+    &kMapObjectInstance,
+    &kOleObjectInstance,
+    &kBlobFieldObjectInstance,
+    &kGridRowInstance,
+    &kGridColumnInstance,
+    &kGridLabelInstance,
+    &kGridAreaInstances,
+    &kGridLineInstance,
+    &kGridLineInstances,
+    &kCrossTabObjectInstance,
+    &kOlapObjectInstance,
+    &kOlapSectHeadObjectInstance,
+    &kLineObjectInstances,
+    &kBoxObjectInstances,
     &kRuntimeBorder,
     &kRuntimeFontColor,
     &kRuntimeParagraphElements,
