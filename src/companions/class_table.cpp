@@ -5,7 +5,7 @@ namespace vellumar {
 namespace {
 
 constexpr const ComClass* kClassTable[] = {
-    &kQNErrorInfo, &kStrings, &kFieldFormat, &kReportPartID, &kReportPartBookmark,
+    &kQNErrorInfo, &kByteArray, &kRecordReader, &kStrings, &kFieldFormat, &kReportPartID, &kReportPartBookmark,
 };
 
 constexpr const TypeLibrary* kLibraries[] = {&kReportDefinitionLibrary, &kDataDefinitionLibrary, &kCommonModelLibrary};

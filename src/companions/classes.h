@@ -7,6 +7,8 @@
 namespace vellumar {
 
 extern const ClassOf<IQNErrorInfo> kQNErrorInfo;
+extern const ClassOf<IByteArray> kByteArray;
+extern const ClassOf<INestedRecordReader> kRecordReader;
 extern const ClassOf<IStrings> kStrings;
 extern const ClassOf<IFieldFormat> kFieldFormat;
 extern const ClassOf<IReportPartID> kReportPartID;
