@@ -1,3 +1,4 @@
+#include "EPFPageObjectFactory/classes.h"
 #include "com/server.h"
 #include "vellumar/drawing/classes.h"
 #include "vellumar/grid/classes.h"
@@ -63,6 +64,7 @@ constexpr const ComClass* kClassTable[] = {
     &kGroupTree,
     &kGroupTreeNode,
     &kGroupTreeNodes,
+    &kETFFactory,
     &kViewContext,
     &kDebugInformation,
 };

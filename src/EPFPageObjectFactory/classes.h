@@ -1,0 +1,11 @@
+#pragma once
+
+// The factories, which turn a report engine's data into objects.
+
+#include "com/com_class.h"
+
+namespace vellumar {
+
+extern const ClassOf<IVQNETFFactory> kETFFactory;
+
+}  // namespace vellumar
