@@ -33,8 +33,7 @@ class Attachment {
 
   // The interface has no way to detach, and a host's own reader need not accept null.
   ~Attachment() {
-    ComPtr<IStream> empty;
-    empty.Attach(SHCreateMemStream(nullptr, 0));
+    const ComPtr<IStream> empty = Adopt(SHCreateMemStream(nullptr, 0));
     if (empty) reader_.Attach(empty.Get());
     SetErrorInfo(0, nullptr);
   }

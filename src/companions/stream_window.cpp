@@ -24,8 +24,7 @@ ULONG ReadSome(IStream& stream, std::span<std::byte> target) {
 }
 
 ComPtr<IStream> CopyToMemory(IStream& stream, std::span<std::byte> buffer) {
-  ComPtr<IStream> copy;
-  copy.Attach(SHCreateMemStream(nullptr, 0));
+  ComPtr<IStream> copy = Adopt(SHCreateMemStream(nullptr, 0));
   if (!copy) ThrowErrorAt(E_OUTOFMEMORY);
   while (const ULONG count = ReadSome(stream, buffer)) Check(copy->Write(buffer.data(), count, nullptr));
   return copy;
