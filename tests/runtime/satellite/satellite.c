@@ -1,0 +1,1 @@
+__declspec(dllexport) unsigned long GetResDllVersion(void) { return 0x04000311; }
