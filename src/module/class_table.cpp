@@ -1,4 +1,5 @@
 #include "EPFPageObjectFactory/classes.h"
+#include "ToolbarObjectModel/classes.h"
 #include "com/server.h"
 #include "vellumar/drawing/classes.h"
 #include "vellumar/grid/classes.h"
@@ -64,7 +65,15 @@ constexpr const ComClass* kClassTable[] = {
     &kGroupTree,
     &kGroupTreeNode,
     &kGroupTreeNodes,
+    &kQNGridContent,
     &kETFFactory,
+    &kToolbar,
+    &kToolbarControls,
+    &kToolbarButtonControl,
+    &kToolbarLabelControl,
+    &kToolbarTextBoxControl,
+    &kToolbarComboBoxControl,
+    &kToolbarSeparatorControl,
     &kViewContext,
     &kDebugInformation,
 };

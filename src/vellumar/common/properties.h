@@ -202,8 +202,8 @@ class Child {
  public:
   I* value() const { return object_.Get(); }
 
-  HRESULT Get(I** out) const {
-    if (!out) return E_POINTER;
+  HRESULT Get(I** out, HRESULT if_null = E_POINTER) const {
+    if (!out) return if_null;
     *out = ComPtr<I>(object_).Detach();
     return S_OK;
   }
