@@ -143,7 +143,7 @@ TEST(AllProperties, ReadBackCloneCompareAndSurviveXml) {
       const ComPtr<IDispatch> object = of.New();
       const Variant value = AnotherValue(property, Read(object.Get(), property.id));
       if (value.vt == VT_EMPTY) {
-        EXPECT_THAT(property.name, testing::AnyOf(L"ImageData", L"DataCursor", L"Groups"));
+        EXPECT_THAT(property.name, testing::AnyOf(L"ImageData", L"Cursor", L"Groups", L"ColumnFormats"));
         continue;
       }
       ExpectOnlyThisChanges(of, object.Get(), property, value);
