@@ -25,7 +25,8 @@ const path kCompanions = kFolder / L"vellumar_companions.dll";
 
 void Regsvr32(const wchar_t* options, const path& server) {
   const wstring quoted = L'"' + server.wstring() + L'"';
-  ASSERT_EQ(_wspawnlp(_P_WAIT, L"regsvr32.exe", L"regsvr32.exe", options, quoted.c_str(), nullptr), 0);
+  const wchar_t* const program = L"C:\\windows\\system32\\regsvr32.exe";
+  ASSERT_EQ(_wspawnl(_P_WAIT, program, program, options, quoted.c_str(), nullptr), 0) << server;
 }
 
 void Register(const path& server) { Regsvr32(L"/s", server); }
