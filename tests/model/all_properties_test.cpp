@@ -27,7 +27,8 @@ const std::pair<std::wstring, std::vector<std::wstring>> kLeftBehind[] = {
 };
 
 // Putting the first of a pair changes the second.
-const std::pair<std::wstring, std::wstring> kLinked[] = {{L"Bold", L"Weight"}};
+const std::pair<std::wstring, std::wstring> kLinked[] = {
+    {L"Bold", L"Weight"}, {L"FieldName", L"ToolTipText"}, {L"FieldValueType", L"ToolTipText"}};
 
 bool IsLeftBehind(const Class& of, const Property& property) {
   return std::ranges::any_of(kLeftBehind, [&](const auto& row) {
@@ -138,12 +139,13 @@ TEST(AllProperties, ReadBackCloneCompareAndSurviveXml) {
   ASSERT_FALSE(ProductClasses().empty());
   for (const Class& of : ProductClasses()) {
     for (const Property& property : of.properties) {
-      if (!property.writable) continue;
+      // A picture's stream travels as another property, and has tests of its own.
+      if (!property.writable || property.name == L"ImageData") continue;
       SCOPED_TRACE(testing::PrintToString(of.name + L'.' + property.name));
       const ComPtr<IDispatch> object = of.New();
       const Variant value = AnotherValue(property, Read(object.Get(), property.id));
       if (value.vt == VT_EMPTY) {
-        EXPECT_THAT(property.name, testing::AnyOf(L"ImageData", L"Cursor", L"Groups", L"ColumnFormats"));
+        EXPECT_THAT(property.name, testing::AnyOf(L"Cursor", L"Groups", L"ColumnFormats"));
         continue;
       }
       ExpectOnlyThisChanges(of, object.Get(), property, value);
