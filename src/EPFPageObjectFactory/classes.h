@@ -6,6 +6,7 @@
 
 namespace vellumar {
 
+extern const ClassOf<IVQNEPFFactory> kEPFFactory;
 extern const ClassOf<IVQNETFFactory> kETFFactory;
 
 }  // namespace vellumar

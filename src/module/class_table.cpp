@@ -66,6 +66,7 @@ constexpr const ComClass* kClassTable[] = {
     &kGroupTreeNode,
     &kGroupTreeNodes,
     &kQNGridContent,
+    &kEPFFactory,
     &kETFFactory,
     &kToolbar,
     &kToolbarControls,
