@@ -1,36 +1,10 @@
 // The factory and the outside components that it creates.
 
-#include "com/implements.h"
 #include "grouptree/trees.h"
+#include "support/substitute.h"
 
 namespace vellumar::test {
 namespace {
-
-// While it lives, creating the class answers the given object, or fails when there is none.
-class Substitute {
- public:
-  Substitute(REFCLSID clsid, IUnknown* object) {
-    Ok(CoRegisterClassObject(clsid, Make<Factory>(object)->GetThis(), CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE,
-                             &registration_));
-  }
-  ~Substitute() { CoRevokeClassObject(registration_); }
-
- private:
-  class Factory final : public Implements<IClassFactory> {
-   public:
-    explicit Factory(IUnknown* object) : object_(object) {}
-
-    STDMETHODIMP CreateInstance(IUnknown*, REFIID iid, void** out) override {
-      return object_ ? object_->QueryInterface(iid, out) : E_ACCESSDENIED;
-    }
-    STDMETHODIMP LockServer(BOOL) override { return S_OK; }
-
-   private:
-    const ComPtr<IUnknown> object_;
-  };
-
-  DWORD registration_ = 0;
-};
 
 TEST(ETFFactory, KeepsNoCopyOfTheDataAfterACall) {
   const auto factory = NewFactory();

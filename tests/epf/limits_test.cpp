@@ -1,0 +1,106 @@
+// Pages that are built more than once, and the limits on what a stream can demand.
+
+#include "epf/pages.h"
+#include "support/xml.h"
+
+namespace vellumar::test {
+namespace {
+
+using testing::HasSubstr;
+
+// Pages that each embed the next one so many times. The last page's section stays open.
+PageBuilder Nest(page::Index depth, int times = 1) {
+  PageBuilder data = OpenSection();
+  for (page::Index nested = 0; nested < depth; ++nested) {
+    for (int i = 0; i < times; ++i) data.Subreport({}, nested);
+    data.Page();
+    data.Section();
+  }
+  return data;
+}
+
+// A text in an OLAP grid, left open. The longest way down a page ends at one of its fonts.
+void WriteOlapGrid(PageBuilder& data) {
+  data.FontColor();
+  data.Grid({.frame = {{100, 200, 500, 300}}});
+  data.Label({150, 240}, {0, 0}, {0, 0});
+  data.Object(tag::kHead, {});
+  data.BeginText({.definition = kText, .cell = page::Cell()});
+  data.Lines({L"line"});
+}
+
+TEST(Limits, APageBuiltTwiceGivesTwoEqualPages) {
+  PageBuilder data = Nest(1, 2);
+  WriteOlapGrid(data);
+  const Page page = ReadPage(data);
+  const auto first = At(ObjectOf(page, 0), "SubreportPageObject"),
+             second = At(ObjectOf(page, 1), "SubreportPageObject");
+  EXPECT_NE(first.Get(), second.Get());
+  EXPECT_TRUE(Equal(first, second));
+  ExpectValues(ObjectOf(second, 0), "OffsetX=100 Width=500 GridObjectInstance.OffsetX=50 GridObjectInstance.Width=450");
+}
+
+TEST(Limits, TheDeepestPageIsClonedComparedSavedAndLoaded) {
+  PageBuilder data = Nest(40);
+  WriteOlapGrid(data);
+  const Page saved = ReadPage(data), loaded = Create<IVQNPageObjectInstance>(CLSID_PageObjectInstance);
+  Ok(As<IQNPersistXml>(loaded)->Load(SaveToElement(saved.Get()).Get(), nullptr));
+  EXPECT_TRUE(Equal(saved, loaded));
+
+  // A tab unit adds two levels, but has an array that XML cannot hold.
+  data.TabUnit(page::kLeft, 0);
+  data.Run(L"deepest");
+  const Page page = ReadPage(data);
+  EXPECT_TRUE(Equal(page, CloneOf(page)));
+
+  EXPECT_THAT(FailureOf(Nest(41).ToVariant()), HasSubstr(L"(tag 66): Subreports are nested more than 40 deep"));
+}
+
+TEST(Limits, ASubreportMayNotReachItsOwnPage) {
+  for (const page::Index depth : {1, 3}) {
+    PageBuilder data = Nest(depth);
+    data.Subreport({}, 0);
+    EXPECT_THAT(FailureOf(data.ToVariant()), HasSubstr(L"(tag 66): The subreport's page contains the subreport"));
+  }
+}
+
+void ExpectOverBudget(const PageBuilder& data) { EXPECT_THAT(FailureOf(data.ToVariant()), HasSubstr(L"repeating")); }
+
+TEST(Limits, SubreportsCannotMultiplyWithoutEnd) { ExpectOverBudget(Nest(30, 2)); }
+
+TEST(Limits, DefaultParagraphsCannotMultiplyWithoutEnd) {
+  PageBuilder data = OpenSection();
+  const page::Index label = data.DefineText({}, std::vector<page::Text>(5'000, std::wstring_view(L"a line of text")));
+  for (int i = 0; i < 5'000; ++i) data.DefaultText({label});
+  ExpectOverBudget(data);
+}
+
+TEST(Limits, LargeStringsCannotMultiplyWithoutEnd) {
+  const std::wstring large(500'000, L'x');
+  const auto over_budget = [](auto write_shared) {
+    PageBuilder data = OpenSection();
+    const page::Object object = write_shared(data);
+    for (int i = 0; i < 5'000; ++i) data.Field(object);
+    ExpectOverBudget(data);
+  };
+  over_budget([&](PageBuilder& d) { return page::Object{d.DefineField({large}, L"")}; });
+  over_budget([&](PageBuilder& d) { return page::Object{d.DefineField({}, large)}; });
+  over_budget(
+      [&](PageBuilder& d) { return page::Object{.format = d.ObjectFormat({.style_sheet = d.StyleSheet(large)})}; });
+  over_budget([&](PageBuilder& d) {
+    d.Section({.kind = page::kGroupHeader, .group = d.Group({}, L"", large)});
+    return page::Object();
+  });
+}
+
+TEST(Limits, ALargeHonestPageIsWithinThem) {
+  PageBuilder data = OpenSection();
+  const page::Index label = data.DefineText({L"ShippingNotice"}, {L"Orders are shipped within two ", L"working days."});
+  const page::Index format = data.ObjectFormat({.style_sheet = data.StyleSheet(L"small-print")});
+  data.Section({.kind = page::kGroupHeader, .group = data.Group({4, 12}, L"Oslo", L"Northern Europe\\Oslo")});
+  for (int i = 0; i < 100'000; ++i) data.DefaultText({.definition = label, .format = format});
+  ExpectValues(ReadPage(data), "SectionInstances.1.ReportObjectInstances.Count=100000");
+}
+
+}  // namespace
+}  // namespace vellumar::test
