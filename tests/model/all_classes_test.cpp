@@ -26,6 +26,7 @@ struct Outer : IUnknown {
 };
 
 TEST(AllClasses, AreCreatedByProgIdAndHaveTypeInformation) {
+  EXPECT_EQ(ProductClasses().size(), 64u);
   for (const Class& of : ProductClasses()) {
     SCOPED_TRACE(testing::PrintToString(of.name));
     for (const std::wstring& prog_id : {of.ProgId(), of.ProgId() + L".2"}) {
