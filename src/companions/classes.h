@@ -3,6 +3,7 @@
 // The components that the product creates through COM but does not own. A host may register its own in their place.
 
 #include "com/com_class.h"
+#include "vellumar_internal.h"
 
 namespace vellumar {
 
