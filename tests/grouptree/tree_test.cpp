@@ -177,6 +177,18 @@ TEST(GroupTreeNode, ReachesItsSubgroupsThroughItsCollection) {
               testing::Each(E_FAIL));
 }
 
+TEST(GroupTreeNode, DoesNotBlameABadIndexOnAnErrorThatNobodyCollected) {
+  const Node node = NewNode();
+  Node subgroup;
+  node->GetNthSubgroup(0, &subgroup);
+  const std::wstring bad_index = TakeErrorDescription();
+
+  VARIANT_BOOL equal;
+  EXPECT_EQ(node->IsEqualByPath(Variant(), &equal), E_FAIL);
+  EXPECT_EQ(node->GetNthSubgroup(0, &subgroup), DISP_E_BADINDEX);
+  EXPECT_EQ(TakeErrorDescription(), bad_index);
+}
+
 TEST(GroupTreeNode, KeepsAFlagAsPutAndCopiesItsTruth) {
   const Node node = NewNode();
   EXPECT_EQ(Get(node, &INode::get_IsVisible), VARIANT_TRUE);

@@ -70,6 +70,22 @@ TEST(CommonMembers, ChildMadeOnReadIsMadeByGettersAndCompareButNotByCopyOrSave) 
   EXPECT_TRUE(has_tab_units(line));
 }
 
+TEST(CommonMembers, AChildMayBeReplacedByAnObjectThatOnlyItKeepsAlive) {
+  const auto tree = Create<IVQNGroupTree>(CLSID_GroupTree);
+  const auto witness = Create<IVQNGroupTreeNodes>(CLSID_GroupTreeNodes);
+  IVQNGroupTreeNode* borrowed;
+  {
+    const auto root = Create<IVQNGroupTreeNode>(CLSID_GroupTreeNode);
+    const auto group = Create<IVQNGroupTreeNode>(CLSID_GroupTreeNode);
+    Ok(group->put_SubGroupNodes(witness.Get()));
+    Ok(root->AddSubgroup(group.Get()));
+    Ok(tree->put_TreeRoot(root.Get()));
+    borrowed = group.Get();
+  }
+  Ok(tree->put_TreeRoot(borrowed));
+  EXPECT_EQ(ComPtr(witness).Reset(), 2u) << "the group has let go of its collection";
+}
+
 TEST(CommonMembers, VariantsAreCopiedEvenWhenPassedByReference) {
   const auto unit = Create<IVQNTabUnit>(CLSID_TabUnit);
   Variant order = MakeArray<long>(VT_I4, {{1, 0}});

@@ -3,9 +3,14 @@
 #include <process.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <set>
 
 #include "shared/lib/module_info.h"
+#include "shared/lib/resource_strings.h"
+#include "shared/lib/satellite_search.h"
 #include "support/client.h"
 #include "support/type_browser.h"
 
@@ -72,6 +77,33 @@ wstring PathOfLibrary(REFGUID id, WORD major, WORD minor) {
   return file.c_str();
 }
 
+// Renames the type of the module's library resource, so that the system finds none there.
+void HideTypeLibrary(const path& server) {
+  std::fstream file(server, std::ios::in | std::ios::out | std::ios::binary);
+  const std::string bytes(std::istreambuf_iterator<char>(file), {});
+  const std::u16string_view counted_name = u"\7TYPELIB";
+  const size_t place =
+      bytes.rfind(reinterpret_cast<const char*>(counted_name.data()), bytes.npos, 2 * counted_name.size());
+  ASSERT_NE(place, bytes.npos);
+  file.seekp(place + 2).put('X');
+}
+
+void ExtractTypeLibrary(const path& server, const path& file) {
+  const Library module(LoadLibraryW(server.c_str()));
+  const auto bytes = ViewResource(module.get(), FindResourceW(module.get(), MAKEINTRESOURCEW(1), L"TYPELIB"));
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+// The error object of a search that fails three calls down, in the product's own code.
+ComPtr<IErrorInfo> ErrorOfASearchWithoutAPath() {
+  const auto tree = Create<IVQNGroupTree>(CLSID_GroupTree);
+  ComPtr<IVQNGroupTree> subtree;
+  EXPECT_EQ(tree->FindSubtreeByNodeID(Create<IVQNGroupTreeNodeID>(CLSID_GroupTreeNodeID).Get(), &subtree), E_FAIL);
+  ComPtr<IErrorInfo> error;
+  GetErrorInfo(0, &error);
+  return error;
+}
+
 class Registration : public testing::Test {
  protected:
   void TearDown() override {
@@ -122,6 +154,36 @@ TEST_F(Registration, WritesExactlyTheKeysOfEachClassAndRemovesThemAll) {
   EXPECT_THAT(KeysUnder({L"TypeLib\\" + TextOf(LIBID_VELLUMARLib), L"Interface\\" + TextOf(IID_IQNViewContext)}),
               IsEmpty());
   Unregister(server);
+}
+
+TEST_F(Registration, TakesTheLibraryBesideAModuleThatHoldsNone) {
+  const path server = Copied(kProduct), library = path(server).replace_extension(L".tlb");
+  HideTypeLibrary(server);
+  ExtractTypeLibrary(kProduct, library);
+  Register(server);
+  EXPECT_EQ(PathOfLibrary(LIBID_VELLUMARLib, 9, 2), library.wstring());
+  Unregister(server);
+  EXPECT_EQ(PathOfLibrary(LIBID_VELLUMARLib, 9, 2), L"");
+}
+
+TEST_F(Registration, ErrorsAreAChainOfPlacesWithTheCompanionsAndStandardObjectsWithout) {
+  Unregister(kCompanions);
+  Register(kProduct);
+  const ComPtr<IErrorInfo> standard = ErrorOfASearchWithoutAPath();
+  const wstring description = Get(standard, &IErrorInfo::GetDescription);
+  EXPECT_FALSE(As<IQNErrorInfo>(standard));
+  EXPECT_EQ(description, L"A group path must be a one-dimensional array.");
+  EXPECT_EQ(Get(standard, &IErrorInfo::GetSource), L"vellumar.dll");
+
+  Register(kCompanions);
+  using I = IQNErrorInfo;
+  std::set<long> lines;
+  for (auto link = As<I>(ErrorOfASearchWithoutAPath()); link; link = Get(link, &I::get_InnerError)) {
+    EXPECT_EQ(Get(link, &I::get_Description), description);
+    EXPECT_EQ(Get(link, &I::get_SourceFile), L"src/vellumar/grouptree/group_tree.cpp");
+    lines.insert(Get(link, &I::get_Line));
+  }
+  EXPECT_EQ(lines.size(), 3u);
 }
 
 TEST_F(Registration, LeavesTheImportedInterfacesToTheirOwnLibrary) {

@@ -59,8 +59,7 @@ TEST(Documents, ThatAreNotWellFormedRaiseTheParseError) {
     ADD_FAILURE() << "nothing was raised";
   } catch (const _com_error& error) {
     EXPECT_TRUE(FAILED(error.Error()));
-    ComPtr<IErrorInfo> information;
-    information.Attach(error.ErrorInfo());
+    const ComPtr<IErrorInfo> information = Adopt(error.ErrorInfo());
     EXPECT_EQ(Get(information, &IErrorInfo::GetSource), L"msxmldom");
     EXPECT_TRUE(PathMatchSpecW(Get(information, &IErrorInfo::GetDescription).c_str(), L"*(?*, ?*): ?*"));
   }
