@@ -6,12 +6,11 @@
 #include <optional>
 #include <utility>
 
+#include "shared/lib/variant_text.h"
 #include "xmlarchive/archive_error.h"
 
 namespace vellumar {
 namespace {
-
-constexpr LCID kArchiveLocale = MAKELCID(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_UK), SORT_DEFAULT);
 
 // Room for any double that the archive writes.
 constexpr size_t kMaxDoubleLength = 32;
@@ -38,7 +37,7 @@ Bstr FormatDoubleExactly(double value) {
 }
 
 HRESULT ChangeType(const VARIANT& value, VARTYPE type, Variant& converted) {
-  return VariantChangeTypeEx(converted.Out(), const_cast<VARIANT*>(&value), kArchiveLocale, 0, type);
+  return VariantChangeTypeEx(converted.Out(), const_cast<VARIANT*>(&value), kFixedLocale, 0, type);
 }
 
 }  // namespace

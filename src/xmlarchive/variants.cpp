@@ -1,9 +1,7 @@
 #include "xmlarchive/variants.h"
 
-#include <cmath>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "shared/lib/fixed_date.h"
 #include "xmlarchive/archive_error.h"
@@ -32,9 +30,9 @@ void WriteTypeName(const TargetElement& target, const VARIANT& value) {
 }
 
 void WriteDate(const TargetElement& target, DATE date) {
-  SYSTEMTIME fields{};
-  if (!std::isfinite(date) || !VariantTimeToSystemTime(date, &fields)) RaiseArchiveError(DISP_E_OVERFLOW);
-  const std::wstring text = FormatFixedDate(fields);
+  const std::optional<SYSTEMTIME> fields = SplitDate(date);
+  if (!fields) RaiseArchiveError(DISP_E_OVERFLOW);
+  const std::wstring text = FormatFixedDate(*fields);
   // The last instants of the range round up to a day beyond it.
   if (!ParseFixedDate(text)) RaiseArchiveError(DISP_E_OVERFLOW);
   SetAttribute(target.Get(), kTypeAttribute, kDateTimeType);

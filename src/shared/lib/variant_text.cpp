@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "shared/lib/fixed_date.h"
 #include "shared/lib/ku_error.h"

@@ -4,7 +4,6 @@
 // Equals, Save and Load are what the visitors call.
 
 #include <source_location>
-#include <type_traits>
 
 #include "com/com_class.h"
 #include "shared/lib/bstr.h"
@@ -208,7 +207,7 @@ class Child {
     return S_OK;
   }
   HRESULT Put(I* object) {
-    object_ = object;
+    object_ = ComPtr<I>(object);  // Held before the old one goes, which may be all that keeps it alive.
     return S_OK;
   }
 

@@ -91,8 +91,9 @@ class GroupTree final : public ContextHolder<Model<GroupTree, IVQNGroupTree, IQN
   }
 
   STDMETHODIMP FindSubtreeByArrayPath(VARIANT path, IVQNGroupTree** subtree) override {
+    if (!subtree) return E_FAIL;
     Node parent;
-    return FindSubtreeByArrayPathEx(path, subtree, &parent);
+    return AtBoundary<Boundary::kGuarded>([&] { CheckHResultAt(FindSubtreeByArrayPathEx(path, subtree, &parent)); });
   }
 
   STDMETHODIMP FindSubtreeByArrayPathEx(VARIANT path, IVQNGroupTree** subtree, IVQNGroupTreeNode** parent) override {

@@ -65,6 +65,7 @@ class GroupTreeNode final : public Model<GroupTreeNode, IVQNGroupTreeNode> {
   STDMETHODIMP GetNthSubgroup(long index, IVQNGroupTreeNode** node) override {
     if (!node) return E_POINTER;
     *node = nullptr;
+    SetErrorInfo(0, nullptr);  // A bad index leaves no error object, so an older one would be taken for its cause.
     return AtBoundary([&] { CheckHResultAt(Subgroups()->get_Item(index, node)); });
   }
 
