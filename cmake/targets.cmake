@@ -28,10 +28,13 @@ endfunction()
 
 # Makes <target>.dll, a COM server that exports the four entry points and nothing else.
 function(vellumar_add_server target)
-  add_library(${target} MODULE "${PROJECT_SOURCE_DIR}/src/com/exports.def")
+  add_library(${target} MODULE "${PROJECT_SOURCE_DIR}/src/com/exports.def"
+                               "${PROJECT_SOURCE_DIR}/src/runtime_memory.cpp")
   set_target_properties(${target} PROPERTIES PREFIX "" DEFINE_SYMBOL ""
                                              LIBRARY_OUTPUT_DIRECTORY "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
   target_link_libraries(${target} PRIVATE vellumar_base)
   # Lets the plain names of exports.def find the decorated 32-bit functions.
   target_link_options(${target} PRIVATE LINKER:--enable-stdcall-fixup)
+  # See runtime_memory.cpp.
+  target_link_options(${target} PRIVATE LINKER:--wrap=malloc,--wrap=calloc,--wrap=realloc,--wrap=free)
 endfunction()
