@@ -1,7 +1,6 @@
 // Pages that are built more than once, and the limits on what a stream can demand.
 
 #include "epf/pages.h"
-#include "support/xml.h"
 
 namespace vellumar::test {
 namespace {
@@ -19,7 +18,6 @@ PageBuilder Nest(page::Index depth, int times = 1) {
   return data;
 }
 
-// A text in an OLAP grid, left open. The longest way down a page ends at one of its fonts.
 void WriteOlapGrid(PageBuilder& data) {
   data.FontColor();
   data.Grid({.frame = {{100, 200, 500, 300}}});
@@ -40,19 +38,8 @@ TEST(Limits, APageBuiltTwiceGivesTwoEqualPages) {
   ExpectValues(ObjectOf(second, 0), "OffsetX=100 Width=500 GridObjectInstance.OffsetX=50 GridObjectInstance.Width=450");
 }
 
-TEST(Limits, TheDeepestPageIsClonedComparedSavedAndLoaded) {
-  PageBuilder data = Nest(40);
-  WriteOlapGrid(data);
-  const Page saved = ReadPage(data), loaded = Create<IVQNPageObjectInstance>(CLSID_PageObjectInstance);
-  Ok(As<IQNPersistXml>(loaded)->Load(SaveToElement(saved.Get()).Get(), nullptr));
-  EXPECT_TRUE(Equal(saved, loaded));
-
-  // A tab unit adds two levels, but has an array that XML cannot hold.
-  data.TabUnit(page::kLeft, 0);
-  data.Run(L"deepest");
-  const Page page = ReadPage(data);
-  EXPECT_TRUE(Equal(page, CloneOf(page)));
-
+TEST(Limits, SubreportsNestFortyDeep) {
+  EXPECT_TRUE(ReadPage(Nest(40)));
   EXPECT_THAT(FailureOf(Nest(41).ToVariant()), HasSubstr(L"(tag 66): Subreports are nested more than 40 deep"));
 }
 

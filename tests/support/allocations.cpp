@@ -104,6 +104,16 @@ void STDMETHODCALLTYPE TaskFree(IMalloc* self, void* block) {
   real_task_allocator.free(self, block);
 }
 
+// Wine's MSXML does not notice when it gets no string: it answers S_OK and no text. So its strings are not refused.
+template <auto kFunction, class... Arguments>
+BSTR WINAPI NeverRefused(Arguments... arguments) {
+  const std::lock_guard lock(mutex);
+  const std::optional<size_t> plan = std::exchange(ledger.to_grant, std::nullopt);
+  const BSTR string = kFunction(arguments...);
+  ledger.to_grant = plan;
+  return string;
+}
+
 // Points a slot of a read-only table of functions elsewhere while it lives.
 class Patch {
  public:
@@ -167,6 +177,10 @@ class AllocationWatcher::Hooks {
       PatchImport(server, "realloc", Realloc);
       PatchImport(server, "free", Free);
     }
+    const HMODULE msxml = LoadLibraryW(L"msxml3.dll");
+    PatchImport(msxml, "SysAllocString", &NeverRefused<SysAllocString, const OLECHAR*>);
+    PatchImport(msxml, "SysAllocStringLen", &NeverRefused<SysAllocStringLen, const OLECHAR*, UINT>);
+
     ComPtr<IMalloc> allocator;
     Ok(CoGetMalloc(MEMCTX_TASK, &allocator));
     TaskAllocator& table = **reinterpret_cast<TaskAllocator**>(allocator.Get());
@@ -177,8 +191,8 @@ class AllocationWatcher::Hooks {
   }
 
  private:
-  void PatchImport(HMODULE server, std::string_view function, auto* replacement) {
-    if (void* const slot = ImportSlot(server, function)) patches_.emplace_back(slot, replacement);
+  void PatchImport(HMODULE module, std::string_view function, auto* replacement) {
+    if (void* const slot = ImportSlot(module, function)) patches_.emplace_back(slot, replacement);
   }
 
   std::list<Patch> patches_;

@@ -20,6 +20,7 @@ class AllocationWatcher {
   size_t peak_bytes() const;
 
   // Refuses the request that follows the next `granted` ones, and in a lasting shortage all after it.
+  // The strings that MSXML makes are always granted.
   void FailAfter(size_t granted, Shortage shortage);
   // Grants everything again, and answers whether anything was refused since FailAfter.
   bool StopFailing();
