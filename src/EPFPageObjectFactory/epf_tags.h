@@ -4,9 +4,8 @@
 
 namespace vellumar {
 
-// The tags of page data. A number that is not here is unassigned, and its record is skipped.
+// The tags of page data. 0 ends the data; any other number that is not here is unassigned, and its record is skipped.
 enum class EPFTag : uint16_t {
-  kEndOfPage = 0,
   kReport = 3,
   kFlaggedReport = 5,
   kPage = 9,

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "EPFPageObjectFactory/page/page.h"
 #include "page/fixtures.h"
 
 namespace vellumar::test {
@@ -176,6 +177,11 @@ TEST(Placeholder, IsANamelessRectangleWithAToolTip) {
   EXPECT_TRUE(Equal(placeholder, clone));
   Ok(clone->put_ToolTipText(Bstr(L"gap").Get()));
   EXPECT_FALSE(Equal(placeholder, clone));
+}
+
+TEST(Placeholder, IsMadeFromItsRecord) {
+  const EPFPlaceHolderObjectInstance record{{1, 2}, {3, 4}, Bstr(L"Gap")};
+  EXPECT_EQ(Elements(record.Create()), L"OffsetX=1 OffsetY=2 Width=3 Height=4 ToolTipText=Gap ");
 }
 
 }  // namespace

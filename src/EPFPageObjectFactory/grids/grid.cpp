@@ -1,6 +1,6 @@
 #include "EPFPageObjectFactory/grids/grid.h"
 
-#include "EPFPageObjectFactory/grids/geometry.h"
+#include "EPFPageObjectFactory/geometry.h"
 #include "EPFPageObjectFactory/page_assembly.h"
 #include "vellumar/grid/classes.h"
 

@@ -1,6 +1,6 @@
 #include "EPFPageObjectFactory/grids/grid_areas.h"
 
-#include "EPFPageObjectFactory/grids/geometry.h"
+#include "EPFPageObjectFactory/geometry.h"
 #include "shared/lib/variant.h"
 #include "vellumar/grid/classes.h"
 

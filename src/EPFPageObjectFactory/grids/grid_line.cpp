@@ -1,6 +1,6 @@
 #include "EPFPageObjectFactory/grids/grid_line.h"
 
-#include "EPFPageObjectFactory/grids/geometry.h"
+#include "EPFPageObjectFactory/geometry.h"
 #include "EPFPageObjectFactory/page_records.h"
 #include "vellumar/grid/classes.h"
 

@@ -1,6 +1,7 @@
 #include "EPFPageObjectFactory/page/object_instance.h"
 
 #include "EPFPageObjectFactory/epf_tags.h"
+#include "EPFPageObjectFactory/geometry.h"
 #include "EPFPageObjectFactory/page_assembly.h"
 #include "EPFPageObjectFactory/page_records.h"
 #include "shared/lib/variant.h"
@@ -39,10 +40,8 @@ bool EPFReportObjectInstance::ReadReportPartBookmark(RecordReader& in) {
 }
 
 void EPFReportObjectInstance::Fill(PageAssembly& assembly, IVQNReportObjectInstance* object) const {
-  CheckHResultAt(object->put_OffsetX(position_.x));
-  CheckHResultAt(object->put_OffsetY(position_.y));
-  CheckHResultAt(object->put_Width(size_.cx));
-  CheckHResultAt(object->put_Height(size_.cy));
+  PutOffset(object, position_);
+  PutSize(object, size_);
   CheckHResultAt(object->put_Visible(ToVariantBool(flags_ & kVisible)));
   CheckHResultAt(object->put_ToolTipText(tool_tip_.Get()));
   CheckHResultAt(object->put_HyperLink(hyperlink_.Get()));

@@ -1,7 +1,9 @@
 #include "EPFPageObjectFactory/page/page.h"
 
+#include "EPFPageObjectFactory/geometry.h"
 #include "EPFPageObjectFactory/page_assembly.h"
 #include "shared/lib/variant.h"
+#include "vellumar/objects/classes.h"
 #include "vellumar/page/classes.h"
 
 namespace vellumar {
@@ -10,6 +12,14 @@ namespace {
 constexpr BYTE kLastPage = 0x01, kComplete = 0x04 | 0x08;
 
 }  // namespace
+
+ComPtr<IVQNPlaceHolderObjectInstance> EPFPlaceHolderObjectInstance::Create() const {
+  ComPtr<IVQNPlaceHolderObjectInstance> placeholder = kPlaceHolderObjectInstance.New();
+  PutOffset(placeholder.Get(), position);
+  PutSize(placeholder.Get(), size);
+  CheckHResultAt(placeholder->put_ToolTipText(tool_tip.Get()));
+  return placeholder;
+}
 
 bool EPFPageObjectInstance::Read(RecordReader& in) {
   if (!has_body_) return true;

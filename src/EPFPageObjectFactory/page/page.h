@@ -6,11 +6,12 @@
 
 namespace vellumar {
 
-// Room that the engine has reserved on a page. No object is built from it.
+// Room that the engine has reserved on a page. A page has no place for its object, so building a page leaves it out.
 struct EPFPlaceHolderObjectInstance {
   bool Read(RecordReader& in) {
     return in.ReadPoint(position) && in.ReadSize(size) && (in.AtEnd() || in.ReadString(tool_tip));
   }
+  ComPtr<IVQNPlaceHolderObjectInstance> Create() const;
 
   POINT position{};
   SIZE size{};

@@ -1,5 +1,6 @@
 #include "EPFPageObjectFactory/page/section.h"
 
+#include "EPFPageObjectFactory/geometry.h"
 #include "EPFPageObjectFactory/page_assembly.h"
 #include "EPFPageObjectFactory/page_records.h"
 #include "shared/lib/variant.h"
@@ -64,8 +65,7 @@ ComPtr<IVQNSectionInstance> EPFSectionInstance::Create(PageAssembly& assembly) c
   ComPtr<IVQNSectionInstance> section = kSectionInstance.New();
   CheckHResultAt(section->put_OffsetInPageX(position_.x));
   CheckHResultAt(section->put_OffsetInPageY(position_.y));
-  CheckHResultAt(section->put_Width(size_.cx));
-  CheckHResultAt(section->put_Height(size_.cy));
+  PutSize(section.Get(), size_);
   CheckHResultAt(section->put_BackgroundColor(background_));
   CheckHResultAt(section->put_Kind(SectionKindFromFlags(flags_)));
   CheckHResultAt(section->put_EnableUnderlaySection(ToVariantBool(flags_ & kUnderlay)));

@@ -1,6 +1,6 @@
 #pragma once
 
-// Positions inside a grid.
+// The positions and sizes of records, as their objects take them.
 
 #include <windows.h>
 
@@ -15,7 +15,7 @@ constexpr POINT RelativeTo(POINT origin, POINT point) {
   return {Difference(point.x, origin.x), Difference(point.y, origin.y)};
 }
 
-// Report objects and grid areas have these properties alike, but no interface in common.
+// Many classes have these properties alike, but no interface in common.
 void PutOffset(auto* object, POINT offset) {
   CheckHResultAt(object->put_OffsetX(offset.x));
   CheckHResultAt(object->put_OffsetY(offset.y));
