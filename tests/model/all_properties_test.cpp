@@ -10,8 +10,6 @@
 namespace vellumar::test {
 namespace {
 
-constexpr DISPID kAdd = 1011;
-
 // Properties that stay behind when an object is copied, compared or saved, by a part of their class's name.
 const std::pair<std::wstring, std::vector<std::wstring>> kLeftBehind[] = {
     {L"GroupTreeNodeID", {L"GroupNamePath"}},
@@ -36,24 +34,13 @@ bool IsLeftBehind(const Class& of, const Property& property) {
   });
 }
 
-Variant Converted(Variant value, VARTYPE type) {
-  Ok(VariantChangeTypeEx(&value, &value, LOCALE_INVARIANT, 0, type));
-  return value;
-}
-
-Variant Holding(ComPtr<IDispatch> object) {
-  Variant value;
-  value.vt = VT_DISPATCH;
-  value.pdispVal = object.Detach();
-  return value;
-}
-
 // A value of the property's type that it does not have yet.
 Variant AnotherValue(const Property& property, const VARIANT& current);
 
 // Makes a new object unequal to other new objects of its class.
 void MakeDistinct(IDispatch* object, const Class& of) {
-  if (SUCCEEDED(Call(object, kAdd, Holding(nullptr))) || SUCCEEDED(Call(object, kAdd, Variant(Bstr(L"item"))))) return;
+  if (SUCCEEDED(Call(object, kAddId, ObjectValue(nullptr))) || SUCCEEDED(Call(object, kAddId, Variant(Bstr(L"item")))))
+    return;
   for (const Property& property : of.properties) {
     if (!property.writable || IsLeftBehind(of, property)) continue;
     if (of.clsid == CLSID_ByteArray) return Ok(Write(object, property.id, MakeArray<BYTE>(VT_UI1, {{1, 2, 3}})));
@@ -69,7 +56,7 @@ Variant ObjectWith(REFIID iid) {
       ComPtr<IUnknown> answer;
       if (FAILED(object->QueryInterface(iid, reinterpret_cast<void**>(answer.GetAddressOf())))) continue;
       MakeDistinct(object.Get(), candidate);
-      return Holding(object);
+      return ObjectValue(object);
     }
   }
   return {};

@@ -43,22 +43,22 @@ void DescribeType(ITypeInfo* owner, const TYPEDESC& description, Property& prope
   }
 }
 
-std::vector<Property> PropertiesOf(ITypeInfo* type) {
-  std::vector<Property> properties;
+void DescribeMembers(ITypeInfo* type, Class& of) {
   for (UINT i = 0; i < AttributesOf(type).cFuncs; ++i) {
     FUNCDESC* member;
     Ok(type->GetFuncDesc(i, &member));
     if (member->invkind == INVOKE_PROPERTYGET && member->cParams == 0 && member->memid != DISPID_NEWENUM) {
-      Property& property = properties.emplace_back();
+      Property& property = of.properties.emplace_back();
       property.name = NameOf(type, member->memid);
       property.id = member->memid;
       DescribeType(type, member->elemdescFunc.tdesc, property);
     } else if (member->invkind == INVOKE_PROPERTYPUT && member->cParams == 1) {
-      properties.back().writable = true;  // A put follows its get.
+      of.properties.back().writable = true;  // A put follows its get.
+    } else if (member->invkind == INVOKE_FUNC && member->cParams == 0 && member->elemdescFunc.tdesc.vt != VT_VOID) {
+      if (!(member->wFuncFlags & FUNCFLAG_FRESTRICTED)) of.questions.push_back(member->memid);
     }
     type->ReleaseFuncDesc(member);
   }
-  return properties;
 }
 
 std::vector<Class> RegisteredClassesOf(std::initializer_list<TypeLibrary> libraries) {
@@ -78,8 +78,8 @@ std::vector<Class> RegisteredClassesOf(std::initializer_list<TypeLibrary> librar
       HREFTYPE reference;
       Ok(type->GetRefTypeOfImplType(0, &reference));
       const ComPtr<ITypeInfo> main = Resolve(type.Get(), reference);
-      classes.push_back(
-          {NameOf(type.Get(), MEMBERID_NIL), attributes.guid, AttributesOf(main.Get()).guid, PropertiesOf(main.Get())});
+      classes.push_back({NameOf(type.Get(), MEMBERID_NIL), attributes.guid, AttributesOf(main.Get()).guid, {}, {}});
+      DescribeMembers(main.Get(), classes.back());
     }
   }
   return classes;
@@ -90,6 +90,16 @@ HRESULT Invoke(IDispatch* object, DISPID id, WORD kind, DISPPARAMS arguments, VA
   const HRESULT result = object->Invoke(id, IID_NULL, LOCALE_NEUTRAL, kind, &arguments, value, &exception, nullptr);
   for (BSTR text : {exception.bstrSource, exception.bstrDescription, exception.bstrHelpFile}) Bstr::Adopt(text);
   return result == DISP_E_EXCEPTION ? exception.scode : result;
+}
+
+Variant Answer(IDispatch* object, DISPID id, WORD kind, DISPPARAMS arguments = {}) {
+  Variant value;
+  const HRESULT result = Invoke(object, id, kind, arguments, value.Out());
+  if (FAILED(result)) {
+    value.Out()->vt = VT_ERROR;
+    value.scode = result;
+  }
+  return value;
 }
 
 }  // namespace
@@ -110,15 +120,26 @@ const std::vector<Class>& CompanionClasses() {
   return classes;
 }
 
-Variant Read(IDispatch* object, DISPID id) {
-  Variant value;
-  const HRESULT result = Invoke(object, id, DISPATCH_PROPERTYGET, {}, value.Out());
-  if (FAILED(result)) {
-    value.Out()->vt = VT_ERROR;
-    value.scode = result;
-  }
+Variant Converted(Variant value, VARTYPE type) {
+  Ok(VariantChangeTypeEx(&value, &value, LOCALE_INVARIANT, 0, type));
   return value;
 }
+
+Variant ObjectValue(ComPtr<IDispatch> object) {
+  Variant value;
+  value.vt = VT_DISPATCH;
+  value.pdispVal = object.Detach();
+  return value;
+}
+
+Variant Read(IDispatch* object, DISPID id) { return Answer(object, id, DISPATCH_PROPERTYGET); }
+
+Variant ReadItem(IDispatch* collection, long index) {
+  Variant argument(index);
+  return Answer(collection, DISPID_VALUE, DISPATCH_PROPERTYGET, {&argument, nullptr, 1, 0});
+}
+
+Variant Ask(IDispatch* object, DISPID question) { return Answer(object, question, DISPATCH_METHOD); }
 
 HRESULT Write(IDispatch* object, DISPID id, const VARIANT& value) {
   DISPID named = DISPID_PROPERTYPUT;

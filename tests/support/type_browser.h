@@ -9,6 +9,9 @@
 
 namespace vellumar::test {
 
+// Members of every collection.
+inline constexpr DISPID kCountId = 1010, kAddId = 1011;
+
 struct Property {
   std::wstring name;
   DISPID id;
@@ -23,6 +26,7 @@ struct Class {
   CLSID clsid;
   IID main_interface;
   std::vector<Property> properties;  // Those without an index.
+  std::vector<DISPID> questions;     // The methods that take nothing and answer something.
 
   std::wstring ProgId() const;
   ComPtr<IDispatch> New() const { return Create<IDispatch>(clsid); }
@@ -33,8 +37,14 @@ const std::vector<Class>& ProductClasses();
 // The scriptable classes that vellumar_companions.dll serves.
 const std::vector<Class>& CompanionClasses();
 
-// A getter's failure comes back as VT_ERROR.
+Variant ObjectValue(ComPtr<IDispatch> object);
+Variant Converted(Variant value, VARTYPE type);
+
+// A failure comes back as VT_ERROR.
 Variant Read(IDispatch* object, DISPID id);
+Variant ReadItem(IDispatch* collection, long index);
+Variant Ask(IDispatch* object, DISPID question);
+
 HRESULT Write(IDispatch* object, DISPID id, const VARIANT& value);
 HRESULT Call(IDispatch* object, DISPID id, const VARIANT& argument);
 
