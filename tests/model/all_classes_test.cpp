@@ -2,6 +2,8 @@
 
 #include <olectl.h>
 
+#include <span>
+
 #include "support/type_browser.h"
 
 namespace vellumar::test {
