@@ -139,6 +139,14 @@ TEST(RuntimeFont, BoldAndWeightFollowEachOther) {
   }
 }
 
+TEST(RuntimeFont, LoadsBoldAndWeightAsTheyStandButItsCloneGoesByWeight) {
+  const auto font = Create<Font>(CLSID_RuntimeFont);
+  Ok(LoadFromXml(font.Get(), L"<Font><Bold>true</Bold><Weight>400</Weight></Font>"));
+  EXPECT_EQ(Get(font, &Font::get_Bold), VARIANT_TRUE);
+  EXPECT_EQ(Get(CloneOf(font), &Font::get_Bold), VARIANT_FALSE);
+  EXPECT_FALSE(Equal(font, CloneOf(font)));
+}
+
 TEST(RuntimeFont, ServesAsAnOleFont) {
   const auto font = Create<Font>(CLSID_RuntimeFont);
   const auto ole_font = As<IFontDisp>(font);
