@@ -31,12 +31,7 @@ const path kCompanions = kFolder / L"vellumar_companions.dll";
 void Regsvr32(const wchar_t* options, const path& server) {
   const wstring quoted = L'"' + server.wstring() + L'"';
   const wchar_t* const program = L"C:\\windows\\system32\\regsvr32.exe";
-  // On a busy machine Wine now and then fails to start a process. What a started one answers is final.
-  intptr_t status = -1;
-  for (int attempt = 0; attempt < 3 && status == -1; ++attempt) {
-    status = _wspawnl(_P_WAIT, program, program, options, quoted.c_str(), nullptr);
-  }
-  ASSERT_EQ(status, 0) << server;
+  ASSERT_EQ(_wspawnl(_P_WAIT, program, program, options, quoted.c_str(), nullptr), 0) << server;
 }
 
 void Register(const path& server) { Regsvr32(L"/s", server); }
