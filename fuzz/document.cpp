@@ -17,10 +17,10 @@ using Element = Document::Element;
 // clang-format off
 constexpr const wchar_t* kOddMarkup[] = {
     L"", L" ", L"0", L"-1", L"1.5", L"128", L"32768", L"2147483647", L"-2147483648", L"2147483648", L"4294967296",
-    L"1E308", L"-1E309", L"1E-400", L"NAN", L"-INF", L"922337203685477.5808", L"79228162514264337593543950336",
-    L"&amp;HFF", L"(1,000)", L"£5", L"TRUE", L"#TRUE#", L"2024-02-29T23:59:59", L"0100-01-01T00:00:00",
-    L"9999-12-31T23:59:60", L"0000-00-00T", L"QUJD", L"QQ==", L"=", L"値𝄞", L"&#13;&#10;", L"<![CDATA[7]]>",
-    L"<!--7-->", L"<?seven?>", L"<Seven/>",
+    L"E", L"1E308", L"-1E309", L"1E-400", L"1E-9999", L"1E2147483648", L"NAN", L"-INF", L"922337203685477.5808",
+    L"79228162514264337593543950336", L"&amp;HFF", L"(1,000)", L"£5", L"TRUE", L"#TRUE#", L"2024-02-29T23:59:59",
+    L"0100-01-01T00:00:00", L"9999-12-31T23:59:60", L"0000-00-00T", L"QUJD", L"QQ==", L"=", L"値𝄞", L"&#13;&#10;",
+    L"<![CDATA[7]]>", L"<!--7-->", L"<?seven?>", L"<Seven/>",
 };
 constexpr const wchar_t* kVariantTypes[] = {
     L"Nothing", L"Null", L"Integer", L"Double", L"Currency", L"DateTime", L"String", L"boolean", L"Decimal", L"Object",

@@ -53,8 +53,9 @@ Bstr ValueToText(const VARIANT& value) {
 HRESULT TryTextToValue(Variant& text, VARTYPE type) {
   if (text.vt == type) return S_OK;
   Variant value;
-  const bool is_double = type == VT_R8 && text.vt == VT_BSTR;
-  if (const auto exact = is_double ? ParseDoubleExactly({text.bstrVal, SysStringLen(text.bstrVal)}) : std::nullopt) {
+  const auto written = text.vt == VT_BSTR ? std::wstring_view(text.bstrVal, SysStringLen(text.bstrVal)) : L"";
+  if (type != VT_EMPTY && type != VT_NULL && HasVastExponent(written)) return DISP_E_OVERFLOW;
+  if (const auto exact = type == VT_R8 ? ParseDoubleExactly(written) : std::nullopt) {
     value.vt = VT_R8;
     value.dblVal = *exact;
   } else if (const HRESULT result = ChangeType(text, type, value); FAILED(result)) {

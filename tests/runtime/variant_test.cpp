@@ -249,6 +249,7 @@ TEST_F(VariantText, IsRead) {
 
   Variant kept(99);
   EXPECT_EQ(FromText(VT_CY, L"1", kept), S_OK);
+  EXPECT_EQ(FromText(VT_I4, L"1E4294967297", kept), DISP_E_OVERFLOW);
   EXPECT_EQ(FromText(VT_DATE, L"soon", kept), E_FAIL);
   EXPECT_EQ(FromText(VT_BOOL, L"Jawohl", kept), DISP_E_TYPEMISMATCH);
   EXPECT_EQ(FromText(VT_BOOL, L"", kept, kFrench), DISP_E_TYPEMISMATCH);

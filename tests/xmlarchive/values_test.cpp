@@ -82,6 +82,15 @@ TEST(Values, FailuresAreRaised) {
   EXPECT_EQ(Raised([] { SourceElement(nullptr); }), E_POINTER);
 }
 
+TEST(Values, AnExponentThatWouldWrapIsAnOverflow) {
+  const auto read = [](const std::wstring& text) { return ReadLongProperty(Holding(L"<P>" + text + L"</P>"), L"P"); };
+  for (const wchar_t* text : {L"1E2147483648", L"1e4294967297", L"1E-2147483648", L"0E2000000000"}) {
+    EXPECT_EQ(Raised([&] { read(text); }), DISP_E_OVERFLOW) << testing::PrintToString(text);
+  }
+  EXPECT_EQ(read(L"1E0000003"), 1000);
+  EXPECT_EQ(read(L"&amp;H1E12345"), 0x1E12345);
+}
+
 std::wstring DoubleXml(double value) {
   return Written([&](const TargetElement& target) { WriteDoubleProperty(target, L"P", value); });
 }

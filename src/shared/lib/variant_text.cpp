@@ -150,6 +150,15 @@ void SetBoolWordIds(UINT true_id, UINT false_id) noexcept {
   false_word_id = false_id;
 }
 
+bool HasVastExponent(std::wstring_view text) noexcept {
+  constexpr std::wstring_view kDigits = L"0123456789";
+  const size_t mantissa = text.find_first_of(kDigits);
+  if (text.find(L'&') < mantissa) return false;  // In "&H1E12345" the E is a digit.
+  const size_t exponent = text.find_first_of(kDigits.substr(1), text.find_first_of(L"Ee", mantissa));
+  const auto is_digit = [&](wchar_t c) { return kDigits.find(c) != kDigits.npos; };
+  return exponent != text.npos && std::ranges::count_if(text.substr(exponent), is_digit) >= 5;
+}
+
 HRESULT FromText(VARTYPE type, const wchar_t* text, Variant& value, LCID locale) noexcept {
   return AtBoundary<Boundary::kQuiet>([&] {
     if (type == VT_EMPTY || type == VT_BSTR) {
@@ -157,6 +166,7 @@ HRESULT FromText(VARTYPE type, const wchar_t* text, Variant& value, LCID locale)
       return S_OK;
     }
     if (!text) return E_POINTER;
+    if (type != VT_DATE && HasVastExponent(text)) return DISP_E_OVERFLOW;
     VARIANT parsed{};
     parsed.vt = type;
     const HRESULT result = ReadValue(const_cast<wchar_t*>(text), locale, parsed);

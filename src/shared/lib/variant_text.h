@@ -7,6 +7,7 @@
 #include <oleauto.h>
 
 #include <span>
+#include <string_view>
 
 #include "shared/lib/bstr.h"
 #include "shared/lib/variant.h"
@@ -21,6 +22,10 @@ enum class DateMode { kDateAndTime = 1, kDateOnly = 2, kTimeOnly = 3 };
 
 // Names the string resources, of the process's ResourceDllManager, that hold the localised words for booleans.
 void SetBoolWordIds(UINT true_id, UINT false_id) noexcept;
+
+// Whether the text, as a number, has an exponent of five digits or more, which is beyond every type. The system must
+// not be given such a number: Wine lets the exponent wrap, and then reads outside its buffer.
+bool HasVastExponent(std::wstring_view text) noexcept;
 
 // Reads a number, date, boolean or string. Any other type but VT_EMPTY leaves the value as it is, as does a failure.
 HRESULT FromText(VARTYPE type, const wchar_t* text, Variant& value, LCID locale = kNoLocale) noexcept;
