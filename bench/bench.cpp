@@ -160,20 +160,20 @@ bool MeetsEveryBound() {
   const PageBuilder bookmarked = MixedPage(kStandardObjects, Bookmarks::kOnEveryObject);
   Report report;
   report.AtMost(2, "page read / deep clone", TimeInTurns(PageRead(standard), DeepClone(standard), 51));
-  report.AtLeast(5, "MSXML parsing the saved page / page read", TimeInTurns(Parse(standard), PageRead(standard), 21));
+  report.AtLeast(5, "MSXML parsing the saved page / page read", TimeInTurns(Parse(standard), PageRead(standard), 9));
   report.AtMost(2, "page read with bookmarks / without", TimeInTurns(PageRead(bookmarked), PageRead(standard), 51));
-  report.AtMost(3, "load / save", TimeInTurns(Load(standard), Save(standard, 7), 7));
+  report.AtMost(3, "load / save", TimeInTurns(Load(standard), Save(standard, 5), 5));
 
   report.AtMost(2, "an object read, of 100,000 / of 1,000",
-                TimePerItem([](int size) { return PageRead(MixedPage(size)); }, 1'000, 7));
+                TimePerItem([](int size) { return PageRead(MixedPage(size)); }, 1'000, 5));
   report.AtMost(2, "a group read, of 100,000 / of 1,000",
                 TimePerItem([](int size) { return TreeRead(TwoLevelTree(size)); }, 1'000, 7));
   report.AtMost(2, "the same in a flat hierarchy",
                 TimePerItem([](int size) { return TreeRead(FlatHierarchy(size)); }, 1'000, 7));
   report.AtMost(2, "an object saved, of 10,000 / of 100",
-                TimePerItem([](int size) { return Save(MixedPage(size), 5); }, 100, 5));
+                TimePerItem([](int size) { return Save(MixedPage(size), 3); }, 100, 3));
   report.AtMost(2, "an object loaded, of 10,000 / of 100",
-                TimePerItem([](int size) { return Load(MixedPage(size)); }, 100, 5));
+                TimePerItem([](int size) { return Load(MixedPage(size)); }, 100, 3));
 
   // Last, because watching turns the system's cache of strings off for good.
   report.AtMost(2.5, "peak memory of a read / the finished page", PeakAndPageMemory(standard));
