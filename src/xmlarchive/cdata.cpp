@@ -19,7 +19,7 @@ void WriteElementCData(const TargetElement& target, const wchar_t* text) {
 }
 
 void WriteCDataProperty(const TargetElement& target, const wchar_t* name, const wchar_t* text) {
-  if (name && text) {
+  if (name) {
     target.AppendChild(name, [&](const TargetElement& child) { WriteElementCData(child, text); });
   } else {
     WriteElementCData(target, text);

@@ -9,7 +9,7 @@
 
 namespace vellumar {
 
-// A null text writes nothing.
+// A null text writes nothing. Given a name, the text goes into a new child of that name, which is written even then.
 void WriteElementCData(const TargetElement& target, const wchar_t* text);
 void WriteCDataProperty(const TargetElement& target, const wchar_t* name, const wchar_t* text);
 

@@ -89,7 +89,7 @@ TEST(CData, IsWrittenIntoAChildOrTheElementItself) {
               WriteCDataProperty(target, L"Q", nullptr);
               WriteCDataProperty(target, nullptr, L"own");
             }),
-            L"<P><![CDATA[a<b]]></P><![CDATA[own]]>");
+            L"<P><![CDATA[a<b]]></P><Q/><![CDATA[own]]>");
 }
 
 TEST(CData, IsFoundByBaseNameAndPastOtherNodes) {
