@@ -48,6 +48,11 @@ void PrintSection(IVQNSectionInstance* section) {
     ComPtr<IVQNReportObjectInstance> object;
     BSTR text = nullptr;  // Stays null for an object that has none, such as a picture.
     Check(objects->get_Item(i, &object));
+    // A text without paragraphs fails to give its text until their collection is made, on the first read.
+    if (ComPtr<IVQNTextObjectInstance> text_object; SUCCEEDED(object.As(&text_object))) {
+      ComPtr<IVQNRuntimeParagraphs> paragraphs;
+      Check(text_object->get_Paragraphs(&paragraphs));
+    }
     Check(object->GetObjectText(&text));
     if (text) std::wcout << static_cast<const wchar_t*>(_bstr_t(text, /*fCopy=*/false)) << L'\n';
   }

@@ -35,7 +35,11 @@ var page = new ActiveXObject("QuillonReports.EPFFactory").GetPageObject(bytesOf(
 for (var s = 0; s < page.SectionInstances.Count; s++) {
   var objects = page.SectionInstances.Item(s).ReportObjectInstances;
   for (var o = 0; o < objects.Count; o++) {
-    var text = objects.Item(o).GetObjectText();
+    var object = objects.Item(o);
+    // A text or string field without paragraphs fails to give its text until their collection is made, on the first
+    // read.
+    if (object.Kind == 5 || object.Kind == 7) object.Paragraphs;
+    var text = object.GetObjectText();
     if (text) WScript.Echo(text);
   }
 }

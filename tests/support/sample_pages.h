@@ -160,6 +160,8 @@ class SalesReport {
     Section(page::kReportFooter, data_.DefineSection(L"ReportFooter"), 2400);
     WriteCrossTab(120);
     data_.Subreport({data_.DefineNamed(tag::kSubreportDef, {L"Returns", {0, 1560, kWidth, 2 * kRow}}, L"Returns")}, 0);
+    // A remark that this page leaves empty: a text without paragraphs.
+    data_.DefaultText({data_.DefineText({L"Remarks", {0, 2160, kWidth, 240}})});
     data_.Record(tag::kSectionEnd);
 
     y_ = 15840 - kMargin - kRow;
