@@ -65,11 +65,16 @@ ComPtr<I> As(const auto& object) {
 
 void Print(int depth, const wstring& line) { std::wcout << wstring(2 * depth, L' ') << line << L'\n'; }
 
-// On one line, and nothing for no text.
+// On one line, and nothing for no text. A wrapped line keeps the space it broke at, which the joint replaces.
 wstring Quoted(const wstring& text) {
   wstring quoted;
   for (const wchar_t letter : text) {
-    if (letter != L'\r') quoted += letter == L'\n' ? L" / " : wstring(1, letter);
+    if (letter == L'\n') {
+      quoted.erase(quoted.find_last_not_of(L' ') + 1);
+      quoted += L" / ";
+    } else if (letter != L'\r') {
+      quoted += letter;
+    }
   }
   return text.empty() ? L"" : L" \"" + quoted + L'"';
 }
