@@ -41,6 +41,8 @@ class Dispatch : public I {
     if (FAILED(result)) return result;
     // Script engines differ in whether they ask for an enumerator as a property or as a method.
     if (id == DISPID_NEWENUM && flags == DISPATCH_METHOD) flags |= DISPATCH_PROPERTYGET;
+    // VBScript's Set puts by reference. No member is put by reference, so an object property takes it as a put.
+    if (flags & DISPATCH_PROPERTYPUTREF) flags = (flags & ~DISPATCH_PROPERTYPUTREF) | DISPATCH_PROPERTYPUT;
     return info->Invoke(static_cast<I*>(this), id, flags, arguments, value, exception, bad_argument);
   }
 

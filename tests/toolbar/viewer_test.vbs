@@ -40,7 +40,7 @@ Check "text box", box.IsMultiLine, True
 
 Set button = Control("Button", 12)
 button.FlyOverImage = "a" : button.Target = "b" : button.TextValue = "c" : button.Tooltip = "d"
-button.PartnerControl = box
+Set button.PartnerControl = box
 Check "button", button.FlyOverImage & button.Target & button.TextValue & button.Tooltip, "abcd"
 Check "partner", button.PartnerControl.DefaultText, "1"
 
@@ -58,7 +58,8 @@ For Each item In Array(separator, button, label, box, combo)
 Next
 
 Set bar = Create("Toolbar")
-bar.Controls = controls : bar.StyleClassName = "wide" : bar.VerticalAlignment = "top"
+Set bar.Controls = controls
+bar.StyleClassName = "wide" : bar.VerticalAlignment = "top"
 bar.Left = 1 : bar.Top = 2 : bar.Width = 3 : bar.Height = 4
 bar.LeftUnit = "px" : bar.TopUnit = "pt" : bar.WidthUnit = "%" : bar.HeightUnit = "em"
 Check "style", bar.StyleClassName & bar.VerticalAlignment, "widetop"
@@ -66,7 +67,8 @@ Check "place", bar.Left & bar.LeftUnit & bar.Top & bar.TopUnit, "1px2pt"
 Check "size", bar.Width & bar.WidthUnit & bar.Height & bar.HeightUnit, "3%4em"
 
 Set grid = Create("QNGridContent")
-grid.TopToolbar = bar : grid.BottomToolbar = bar : grid.Captions = choices
+' Set puts an object as a plain assignment does.
+grid.TopToolbar = bar : Set grid.BottomToolbar = bar : grid.Captions = choices
 grid.Cursor = Nothing : grid.Groups = Nothing : grid.ColumnFormats = Nothing
 grid.PageSize = -1 : grid.StartRecordNumber = 7
 grid.Title = "a" : grid.TitleStyle = "b" : grid.CaptionStyle = "c" : grid.ContentStyle = "d" : grid.TableStyle = "e"
