@@ -193,5 +193,16 @@ TEST(Filing, ImagesReplaceOneAnotherButAMetafileIsPreferred) {
   EXPECT_TRUE(Equal(page, CloneOf(page)));
 }
 
+TEST(Filing, AnObjectFindsItsPictureInTheReportReadLast) {
+  PageBuilder data = OpenSection();
+  data.Image(tag::kDib, 1, std::array<uint8_t, 1>{1});
+  data.Record(tag::kNextImageReport);
+  data.Report();
+  data.Image(tag::kDib, 1, std::array<uint8_t, 1>{2});
+  data.Record(tag::kNextImageReport);  // Names no report, which only a later image would mind.
+  data.Picture(tag::kOle, {data.Define(tag::kOleDef, {L"second"})}, 1);
+  ExpectValues(ObjectOf(ReadPage(data), 0), "ReportObjectName=second ImageByteArray.Bytes=[2]");
+}
+
 }  // namespace
 }  // namespace vellumar::test

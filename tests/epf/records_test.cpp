@@ -212,6 +212,11 @@ TEST(Records, RawValuesFollowTheValueType) {
       ExpectValues(ObjectOf(page, 1), "ReportPartBookmark.Bookmark=behind");
     }
   }
+
+  // A value type without a reading rule matters only to a raw value.
+  PageBuilder data = OpenSection();
+  data.Field({data.DefineField({}, L"", 14)});
+  ExpectValues(ObjectOf(ReadPage(data), 0), "FieldValueType=14 FieldHasRawValue=false RawData=empty");
 }
 
 TEST(Records, OnlyAnAnnouncedBookmarkWithABodyCounts) {
