@@ -46,5 +46,19 @@ TEST(Collections, ReplaceTheirItemsWithTheElementsOfTheItemName) {
   EXPECT_THAT(read(L"Missing"), ElementsAre());
 }
 
+TEST(Collections, ShareAgainTheItemsThatTheySharedWhenSaved) {
+  const auto lines = Create<IVQNTextLines>(CLSID_TextLines);
+  const auto line = Create<IVQNTextLine>(CLSID_TextLine);
+  Ok(line->put_BaseLine(4));
+  for (int i = 0; i < 2; ++i) Ok(lines->Add(line.Get()));
+  const std::wstring xml = SaveToXml(lines.Get(), SerializationContext::New().Get());
+
+  const auto loaded = Create<IVQNTextLines>(CLSID_TextLines);
+  Ok(LoadFromXml(loaded.Get(), xml, SerializationContext::New().Get()));
+  ASSERT_EQ(CountOf(loaded), 2);
+  EXPECT_EQ(ItemAt(loaded, 0).Get(), ItemAt(loaded, 1).Get());
+  EXPECT_EQ(Get(ItemAt(loaded, 0), &IVQNTextLine::get_BaseLine), 4);
+}
+
 }  // namespace
 }  // namespace vellumar::test

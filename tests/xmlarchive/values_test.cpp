@@ -72,6 +72,20 @@ TEST(Values, OnlyTheWordTrueIsTrue) {
   }
 }
 
+TEST(Values, AnEnumeratedValueWithoutANameIsWrittenEmptyAndKeepsTheValueOnLoad) {
+  const auto section = Create<IVQNSectionInstance>(CLSID_SectionInstance);
+  Ok(section->put_Kind(static_cast<SectionKindEnum>(6)));
+  const std::wstring xml = SaveToXml(section.Get());
+  EXPECT_THAT(xml, testing::HasSubstr(L"<Kind></Kind>"));
+  const auto leaving_out = SerializationContext::New(qnSerializationLeaveOutEmpty);
+  EXPECT_THAT(SaveToXml(section.Get(), leaving_out.Get()), testing::Not(testing::HasSubstr(L"<Kind")));
+
+  const auto loaded = Create<IVQNSectionInstance>(CLSID_SectionInstance);
+  Ok(loaded->put_Kind(static_cast<SectionKindEnum>(4)));
+  Ok(LoadFromXml(loaded.Get(), xml));
+  EXPECT_EQ(Get(loaded, &IVQNSectionInstance::get_Kind), 4);
+}
+
 TEST(Values, FailuresAreRaised) {
   const SourceElement source = Holding(L"<Word>1.5x</Word><Big>40000</Big><Huge>1E999</Huge>");
   EXPECT_EQ(Raised([&] { ReadLongProperty(source, L"Word"); }), DISP_E_TYPEMISMATCH);

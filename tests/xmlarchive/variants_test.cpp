@@ -115,6 +115,11 @@ TEST(Variants, ThatTheFormatCannotHoldFailAndAppendNothing) {
   EXPECT_EQ(failure(Variant(SafeArray(SafeArrayCreateVector(VT_I4, 0, 2)), VT_I4)), DISP_E_TYPEMISMATCH);
   EXPECT_EQ(failure(Variant(SafeArray(SafeArrayCreateVector(VT_UI1, 0, 2)), VT_UI1)), E_UNEXPECTED);
   EXPECT_EQ(failure(Parsed(L"1", VT_I8)), E_UNEXPECTED);
+  long seven = 7;
+  VARIANT reference{};
+  reference.vt = VT_BYREF | VT_I4;
+  reference.plVal = &seven;
+  EXPECT_EQ(failure(reference), E_UNEXPECTED);
   for (const DATE date : {1e10, -1e10, std::nan(""), 2958465.9999999}) {
     EXPECT_EQ(failure(Date(date)), DISP_E_OVERFLOW) << date;
   }
