@@ -103,6 +103,12 @@ TEST(ETFFactory, ShowsTheLevelsOfTheMask) {
     if (level > 0) node = SubgroupOf(node, 0);
     EXPECT_EQ(Get(node, &INode::get_IsVisible), ToVariantBool(level == 0 || level == 2 || level == 31)) << level;
   }
+
+  // A later header's mask holds for the groups after it, and the root keeps its number of children.
+  const Node root = RootOf(ReadTree(TreeBuilder().Header(2, 5).Group(L"a", {0}).Header(2, 9, 0x4).Group(L"b", {1})));
+  EXPECT_EQ(Get(root, &INode::get_NumberOfChildren), 5);
+  EXPECT_EQ(Get(SubgroupOf(root, 0), &INode::get_IsVisible), VARIANT_TRUE);
+  EXPECT_EQ(Get(SubgroupOf(root, 1), &INode::get_IsVisible), VARIANT_FALSE);
 }
 
 TEST(ETFFactory, AttachesTheLastContextRecords) {
