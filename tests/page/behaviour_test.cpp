@@ -1,8 +1,11 @@
 // The rules of single members that go beyond storing a value.
 
+#include <functional>
 #include <vector>
 
+#include "com/implements.h"
 #include "page/fixtures.h"
+#include "support/allocations.h"
 
 namespace vellumar::test {
 namespace {
@@ -86,6 +89,32 @@ TEST(Links, CountOnlyWhenTheyLeadSomewhere) {
   }
 }
 
+// A bookmark that cannot say where it leads, nor be cloned or compared.
+struct BrokenBookmark : Implements<IReportPartBookmark> {
+  STDMETHODIMP Clone(VARIANT_BOOL, IReportPartBookmark**) override { return E_NOTIMPL; }
+  STDMETHODIMP CopyTo(IReportPartBookmark*, VARIANT_BOOL) override { return E_NOTIMPL; }
+  STDMETHODIMP Equals(IReportPartBookmark*, VARIANT_BOOL*) override { return E_ABORT; }
+  STDMETHODIMP get_ClassName(BSTR*) override { return E_NOTIMPL; }
+  STDMETHODIMP get_Bookmark(BSTR*) override { return E_NOTIMPL; }
+  STDMETHODIMP put_Bookmark(BSTR) override { return E_NOTIMPL; }
+  STDMETHODIMP get_ReportPartID(IReportPartID**) override { return E_ACCESSDENIED; }
+  STDMETHODIMP put_ReportPartID(IReportPartID*) override { return E_NOTIMPL; }
+};
+
+TEST(Links, PassOnTheFailuresOfTheirBookmark) {
+  const auto object = New(L"FieldObjectInstance"), other = New(L"FieldObjectInstance");
+  Ok(object->put_ReportPartBookmark(Make<BrokenBookmark>()->GetThis()));
+  Ok(other->put_ReportPartBookmark(BookmarkOf(L"a", L"b", L"c").Get()));
+  VARIANT_BOOL answer = VARIANT_TRUE;
+  EXPECT_EQ(object->HasReportPartBookmark(&answer), E_ACCESSDENIED);
+  EXPECT_EQ(answer, VARIANT_FALSE);
+  EXPECT_NE(TakeErrorDescription(), L"");
+  EXPECT_EQ(object->Equals(other.Get(), &answer), E_ABORT);
+  Ok(object->put_OffsetX(7));
+  EXPECT_EQ(object->CopyTo(other.Get(), VARIANT_TRUE), E_NOTIMPL);
+  EXPECT_EQ(Get(other, &ReportObject::get_OffsetX), 7);  // What comes before the bookmark is copied.
+}
+
 TEST(GroupStrings, ReadAsNullWhileUnset) {
   Bstr text;
   const auto object = New(L"TextObjectInstance");
@@ -108,6 +137,60 @@ TEST(Section, HasItsGroupsNamePathWhileItHasNoneOfItsOwn) {
   EXPECT_EQ(Get(section, &IVQNSectionInstance::get_GroupNamePath), L"Own");
   Ok(section->put_GroupNamePath(Bstr(L"").Get()));
   EXPECT_EQ(Get(section, &IVQNSectionInstance::get_GroupNamePath), L"France\\Paris");
+}
+
+// A string property of one object, as its two calls.
+struct StringProperty {
+  std::string name;
+  std::function<HRESULT(BSTR)> put;
+  std::function<HRESULT(BSTR*)> get;
+};
+
+template <class I>
+StringProperty PropertyOf(const char* name, const ComPtr<I>& object, HRESULT (STDMETHODCALLTYPE I::*get)(BSTR*),
+                          HRESULT (STDMETHODCALLTYPE I::*put)(BSTR)) {
+  return {name, [=](BSTR text) { return (object.Get()->*put)(text); },
+          [=](BSTR* text) { return (object.Get()->*get)(text); }};
+}
+
+TEST(Strings, KeepTheirValueWhenNoCopyCanBeMade) {
+  using Numeric = IVQNNumericFieldObjectInstance;
+  using Section = IVQNSectionInstance;
+  using Page = IVQNPageObjectInstance;
+  using Bookmark = IReportPartBookmark;
+  const auto numeric = New<Numeric>(L"NumericFieldObjectInstance");
+  const auto section = New<Section>(L"SectionInstance");
+  const auto page = New<Page>(L"PageObjectInstance");
+  const auto bookmark = Create<Bookmark>(CLSID_ReportPartBookmark);
+  const StringProperty properties[] = {
+      PropertyOf<ReportObject>("HyperLink", numeric, &ReportObject::get_HyperLink, &ReportObject::put_HyperLink),
+      PropertyOf<ReportObject>("ToolTipText", numeric, &ReportObject::get_ToolTipText, &ReportObject::put_ToolTipText),
+      PropertyOf<ReportObject>("GroupName", numeric, &ReportObject::get_GroupName, &ReportObject::put_GroupName),
+      PropertyOf<Numeric>("FieldName", numeric, &Numeric::get_FieldName, &Numeric::put_FieldName),
+      PropertyOf<Numeric>("Prefix", numeric, &Numeric::get_Prefix, &Numeric::put_Prefix),
+      PropertyOf<Section>("SectionName", section, &Section::get_SectionName, &Section::put_SectionName),
+      PropertyOf<Section>("GroupNamePath", section, &Section::get_GroupNamePath, &Section::put_GroupNamePath),
+      PropertyOf<Page>("ReportName", page, &Page::get_ReportName, &Page::put_ReportName),
+      PropertyOf<Bookmark>("Bookmark", bookmark, &Bookmark::get_Bookmark, &Bookmark::put_Bookmark),
+  };
+  const Bstr old_text(L"old"), new_text(L"new");
+  AllocationWatcher watcher;
+  for (const StringProperty& property : properties) {
+    SCOPED_TRACE(property.name);
+    Ok(property.put(old_text.Get()));
+    watcher.FailAfter(0, AllocationWatcher::Shortage::kOnce);
+    EXPECT_EQ(property.put(new_text.Get()), E_OUTOFMEMORY);
+    EXPECT_TRUE(watcher.StopFailing());
+    BSTR text = new_text.Get();
+    watcher.FailAfter(0, AllocationWatcher::Shortage::kOnce);
+    EXPECT_EQ(property.get(&text), E_OUTOFMEMORY);
+    EXPECT_TRUE(watcher.StopFailing());
+    EXPECT_EQ(text, nullptr);
+    Bstr kept;
+    Ok(property.get(kept.Out()));
+    EXPECT_EQ(kept.view(), L"old");
+  }
+  SetErrorInfo(0, nullptr);
 }
 
 // What a read with a null out pointer leaves behind.

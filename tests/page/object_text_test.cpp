@@ -1,3 +1,4 @@
+#include "com/implements.h"
 #include "page/fixtures.h"
 
 namespace vellumar::test {
@@ -49,6 +50,49 @@ TEST(ObjectText, OfANumericFieldSurroundsAValueThatIsNotEmpty) {
   EXPECT_EQ(TextOf(field), L"ABC12DEF");
   Ok(field->put_FieldStrings(StringsOf({L"", L"34"}).Get()));
   EXPECT_EQ(TextOf(field), L"");
+}
+
+// A string list whose members fail as it is told.
+struct FailingList : Implements<IStrings> {
+  STDMETHODIMP Clone(VARIANT_BOOL, IStrings**) override { return E_NOTIMPL; }
+  STDMETHODIMP CopyTo(IStrings*, VARIANT_BOOL) override { return E_NOTIMPL; }
+  STDMETHODIMP Equals(IStrings*, VARIANT_BOOL*) override { return E_NOTIMPL; }
+  STDMETHODIMP get_ClassName(BSTR*) override { return E_NOTIMPL; }
+  STDMETHODIMP get_Count(long* count) override {
+    *count = 2;
+    return failing_index == -1 ? E_ACCESSDENIED : S_OK;
+  }
+  STDMETHODIMP get_Item(long index, BSTR* item) override {
+    *item = nullptr;
+    return index == failing_index ? E_ACCESSDENIED : HandOut(L"1", item);
+  }
+  STDMETHODIMP Reserved13() override { return E_NOTIMPL; }
+  STDMETHODIMP Reserved14() override { return E_NOTIMPL; }
+  STDMETHODIMP Add(BSTR) override { return E_NOTIMPL; }
+
+  long failing_index = -1;  // -1 fails the count.
+};
+
+TEST(ObjectText, OfAFieldFailsWithTheStringThatItNeeds) {
+  const struct {
+    long failing_index;
+    HRESULT field, numeric;
+  } cases[] = {{-1, E_ACCESSDENIED, E_ACCESSDENIED}, {0, E_ACCESSDENIED, E_ACCESSDENIED}, {1, E_ACCESSDENIED, S_OK}};
+  const auto list = Make<FailingList>();
+  for (const auto& row : cases) {
+    list->failing_index = row.failing_index;
+    for (const auto& [name, expected] :
+         {std::pair(L"FieldObjectInstance", row.field), std::pair(L"NumericFieldObjectInstanceInGrid", row.numeric)}) {
+      SCOPED_TRACE(testing::PrintToString(name + std::to_wstring(row.failing_index)));
+      const auto field = New<IVQNFieldObjectInstance>(name);
+      Ok(field->put_FieldValueType(qnFieldValueTypeString));
+      Ok(field->put_FieldStrings(list->GetThis()));
+      Bstr text;
+      EXPECT_EQ(field->GetObjectText(text.Out()), expected);
+      EXPECT_EQ(text.Get() == nullptr, FAILED(expected));
+      EXPECT_EQ(TakeErrorDescription().empty(), SUCCEEDED(expected));
+    }
+  }
 }
 
 // A null text stands for a tab.
