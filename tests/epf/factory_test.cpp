@@ -30,8 +30,16 @@ TEST(EPFFactory, TakesAnArrayOfBytesAlsoByReference) {
     ExpectValues(page, "PageWidth=12240");
   }
 
-  EXPECT_THAT(FailureOf(Variant(), E_INVALIDARG), HasSubstr(L"array of bytes"));
-  EXPECT_THAT(FailureOf(MakeArray<long>(VT_I4, std::array{1L}), E_INVALIDARG), HasSubstr(L"array of bytes"));
+  VARIANT no_array{};
+  no_array.vt = VT_ARRAY | VT_UI1;
+  SAFEARRAYBOUND square[] = {{2, 0}, {2, 0}};
+  _variant_t two_dimensions;
+  two_dimensions.parray = SafeArrayCreate(VT_UI1, 2, square);
+  two_dimensions.vt = VT_ARRAY | VT_UI1;
+  const Variant longs = MakeArray<long>(VT_I4, std::array{1L});
+  for (const VARIANT& refused : {VARIANT{}, VARIANT(longs), no_array, VARIANT(two_dimensions)}) {
+    EXPECT_THAT(FailureOf(refused, E_INVALIDARG), HasSubstr(L"array of bytes"));
+  }
 }
 
 TEST(EPFFactory, ReadsUpToTheEndTagAndNeedsAPage) {
@@ -104,6 +112,11 @@ TEST(EPFFactory, NamesAnOutsideClassThatIsMissing) {
   PageBuilder data = OpenSection();
   data.Field({.bookmark = {{L"mark"}}});
   const Factory factory = NewPageFactory(), other = NewPageFactory();
+  {
+    const Substitute refusing(CLSID_RecordReader, nullptr);
+    EXPECT_THAT(FailureOf(data.ToVariant(), E_ACCESSDENIED, factory), EndsWith(L" - ORVA"));
+  }
+  // The factory makes its reader on the next call.
   for (const auto& [clsid, name] : {std::pair(CLSID_ReportPartID, L" - ReportPartID"),
                                     std::pair(CLSID_ReportPartBookmark, L" - ReportPartBookmark")}) {
     const Substitute refusing(clsid, nullptr);

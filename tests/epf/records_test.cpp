@@ -181,6 +181,31 @@ TEST(Records, FlagsChooseValues) {
   }
 }
 
+TEST(Records, OnlyAGroupsSectionNamesAGroup) {
+  PageBuilder data;
+  data.Report();
+  const page::Index name = data.DefineSection(L"Named");
+  data.Page();
+  data.Section({.kind = page::kGroupHeader | page::kGroupFooter, .definition = name});
+  data.Section({.definition = 1});  // Names no definition, which is no fault.
+  ExpectValues(ReadPage(data),
+               "SectionInstances.0.Kind=0 SectionInstances.0.SectionName=Named SectionInstances.1.SectionName=");
+}
+
+TEST(Records, SharedFormatsAtTheirEdges) {
+  PageBuilder data = OpenSection();
+  data.Border();
+  data.FontColor({.weight = 700});
+  data.FontColor({.weight = 0x10000 + 400});  // Bold by the whole number, although its low half is regular.
+  data.Field({.border = 0}, {.font = 0});
+  data.Field({.border = 1}, {.font = 2});
+  data.Field({}, {.font = 1});
+  const Page page = ReadPage(data);
+  ExpectValues(ObjectOf(page, 0), "Border=object FontColor.Font.Weight=700 FontColor.Font.Bold=true");
+  ExpectValues(ObjectOf(page, 1), "Border=null FontColor=null");
+  ExpectValues(ObjectOf(page, 2), "FontColor.Font.Weight=700 FontColor.Font.Bold=true");
+}
+
 TEST(Records, RawValuesFollowTheValueType) {
   struct Case {
     std::vector<int> value_types;
