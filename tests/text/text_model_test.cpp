@@ -92,6 +92,29 @@ TEST(TextModel, LoadingAnEmptyElementClearsEverythingButEnumerations) {
   EXPECT_TRUE(Equal(element, expected));
 }
 
+// A name or text compares with its letter case, and an unset one as empty.
+TEST(TextModel, StringsCompareByCaseAndNullAsEmpty) {
+  const auto font = [](const wchar_t* name) {
+    const auto object = Create<Font>(CLSID_RuntimeFont);
+    Ok(object->put_Name(name ? Bstr(name).Get() : nullptr));
+    return object;
+  };
+  const auto run = [](const wchar_t* text) {
+    const auto object = Create<IVQNRuntimeParagraphTextElement>(CLSID_RuntimeParagraphTextElement);
+    Ok(object->put_Text(text ? Bstr(text).Get() : nullptr));
+    return object;
+  };
+  const struct {
+    const wchar_t *a, *b;
+    bool equal;
+  } cases[] = {{nullptr, L"", true}, {L"Arial", L"Arial", true}, {L"Arial", L"ARIAL", false}, {L"", L" ", false}};
+  for (const auto& [a, b, equal] : cases) {
+    EXPECT_EQ(Equal(font(a), font(b)), equal) << (a ? a : L"null") << " and " << b;
+    EXPECT_EQ(Equal(run(a), run(b)), equal) << (a ? a : L"null") << " and " << b;
+  }
+  EXPECT_EQ(Get(font(nullptr), &Font::get_Name), L"");
+}
+
 TEST(TextModel, LowestBitOfTheMaskAnswersForTheClassesOwnProperties) {
   const auto overridden = [](const auto& object, long mask) {
     Ok(object->put_OverriddenInfo(mask));
