@@ -1,5 +1,6 @@
 #include "com/implements.h"
 #include "page/fixtures.h"
+#include "support/allocations.h"
 
 namespace vellumar::test {
 namespace {
@@ -157,6 +158,22 @@ TEST_F(TextObject, FailsPlainlyAtAGapAndLeavesTheOutValue) {
   EXPECT_EQ(TextOf(object_), L"");
   AddParagraph({Line({L"A"}), nullptr});
   expect_failure();
+}
+
+TEST_F(TextObject, AnswersAFailureRatherThanATextThatLacksARun) {
+  AddParagraph({Line({L"A", L"B"}), Line({}, {{L"C"}})});
+  AllocationWatcher watcher;
+  bool refused = true;
+  for (size_t granted = 0; refused; ++granted) {
+    Bstr text;
+    watcher.FailAfter(granted, AllocationWatcher::Shortage::kOnce);
+    const HRESULT result = object_->GetObjectText(text.Out());
+    refused = watcher.StopFailing();
+    if (SUCCEEDED(result)) {
+      EXPECT_EQ(text.view(), L"AB\r\nC") << granted;
+    }
+  }
+  SetErrorInfo(0, nullptr);
 }
 
 TEST_F(TextObject, SetUpDefaultObjectAppendsAParagraphOfOneLine) {

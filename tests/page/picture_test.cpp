@@ -1,6 +1,8 @@
 #include <shlwapi.h>
 
+#include "com/implements.h"
 #include "page/fixtures.h"
+#include "support/substitute.h"
 
 namespace vellumar::test {
 namespace {
@@ -68,6 +70,43 @@ TEST(Picture, ThatCannotBeReadFailsEveryTimeAndEverywhere) {
   EXPECT_EQ(TrySave(unreadable.Get()), E_NOTIMPL);
   EXPECT_EQ(unreadable->Equals(none.Get(), &equal), E_NOTIMPL);
   EXPECT_EQ(none->Equals(unreadable.Get(), &equal), E_NOTIMPL);
+}
+
+// A holder that refuses every picture.
+struct RefusingHolder : Implements<IByteArray> {
+  STDMETHODIMP Clone(VARIANT_BOOL, IByteArray**) override { return E_NOTIMPL; }
+  STDMETHODIMP CopyTo(IByteArray*, VARIANT_BOOL) override { return E_NOTIMPL; }
+  STDMETHODIMP Equals(IByteArray*, VARIANT_BOOL*) override { return E_NOTIMPL; }
+  STDMETHODIMP get_ClassName(BSTR*) override { return E_NOTIMPL; }
+  STDMETHODIMP get_Bytes(VARIANT*) override { return E_NOTIMPL; }
+  STDMETHODIMP put_Bytes(VARIANT) override { return E_NOTIMPL; }
+  STDMETHODIMP Reserved13() override { return E_NOTIMPL; }
+  STDMETHODIMP Reserved14() override { return E_NOTIMPL; }
+  STDMETHODIMP Reserved15() override { return E_NOTIMPL; }
+  STDMETHODIMP Reserved16() override { return E_NOTIMPL; }
+  STDMETHODIMP LoadFromSafeArray(SAFEARRAY*, VARIANT_BOOL) override {
+    ++loads;
+    return E_INVALIDARG;
+  }
+
+  int loads = 0;
+};
+
+TEST(Picture, WhoseHolderCannotBeMadeOrFilledIsTriedAgain) {
+  const auto object = Showing(StreamOf("abc"));
+  {
+    const Substitute absent(CLSID_ByteArray, [] { return ComPtr<IUnknown>(); });
+    EXPECT_EQ(TryRead(object), E_ACCESSDENIED);
+    EXPECT_THAT(TakeErrorDescription(), testing::EndsWith(L" - ByteArray"));
+  }
+  {
+    const auto refusing = Make<RefusingHolder>();
+    const Substitute substitute(CLSID_ByteArray, refusing->GetThis());
+    EXPECT_EQ(TryRead(object), E_INVALIDARG);
+    EXPECT_EQ(TryRead(object), E_INVALIDARG);
+    EXPECT_EQ(refusing->loads, 2);
+  }
+  EXPECT_EQ(BytesOf(object), "abc");
 }
 
 TEST(Picture, IsGoneAfterACopyOrLoadWithoutOne) {

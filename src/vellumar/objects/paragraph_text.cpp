@@ -1,5 +1,7 @@
 #include "vellumar/objects/paragraph_text.h"
 
+#include <optional>
+
 #include "vellumar/text/classes.h"
 
 namespace vellumar {
@@ -33,19 +35,30 @@ long ForEach(auto* collection, auto visit) {
   return count;
 }
 
+// The first text that could not be read. The walk goes on past it, so that every line gets its collections as it
+// would otherwise, and the failure is raised at the end: a text that lacks a run is no answer.
+using Unread = std::optional<_com_error>;
+
 // Returns the number of elements, tabs included.
-long AppendElements(const ComPtr<IVQNRuntimeParagraphElements>& elements, WideStringBuilder& text) {
+long AppendElements(const ComPtr<IVQNRuntimeParagraphElements>& elements, WideStringBuilder& text, Unread& unread) {
   return ForEach<IVQNRuntimeParagraphElement>(elements.Get(), [&](IVQNRuntimeParagraphElement& element, long) {
     const auto run = As<IVQNRuntimeParagraphTextElement>(&element);
-    if (Bstr string; run && SUCCEEDED(run->get_Text(string.Out()))) text.AppendString(string.Get());
+    if (!run) return;
+    Bstr string;
+    const HRESULT result = run->get_Text(string.Out());
+    if (SUCCEEDED(result)) {
+      text.AppendString(string.Get());
+    } else if (!unread) {
+      unread = MakeComErrorOf(result, run.Get(), __uuidof(IVQNRuntimeParagraphTextElement));
+    }
   });
 }
 
 // A line has its text either in its own elements or in those of its tab units.
-void AppendLine(IVQNTextLine& line, WideStringBuilder& text) {
-  if (AppendElements(ChildOf(line, &IVQNTextLine::get_ParagraphElements), text) > 0) return;
+void AppendLine(IVQNTextLine& line, WideStringBuilder& text, Unread& unread) {
+  if (AppendElements(ChildOf(line, &IVQNTextLine::get_ParagraphElements), text, unread) > 0) return;
   ForEach<IVQNTabUnit>(ChildOf(line, &IVQNTextLine::get_TabUnits).Get(), [&](IVQNTabUnit& unit, long) {
-    AppendElements(ChildOf(unit, &IVQNTabUnit::get_ParagraphElements), text);
+    AppendElements(ChildOf(unit, &IVQNTabUnit::get_ParagraphElements), text, unread);
   });
 }
 
@@ -63,13 +76,15 @@ ComPtr<IVQNRuntimeParagraphTextElement> NewDefaultRun(BSTR text) {
 }  // namespace
 
 void AppendParagraphText(IVQNRuntimeParagraphs* paragraphs, WideStringBuilder& text) {
+  Unread unread;
   ForEach<IVQNRuntimeParagraph>(paragraphs, [&](IVQNRuntimeParagraph& paragraph, long) {
     const auto lines = ChildOf(paragraph, &IVQNRuntimeParagraph::get_TextLines);
     ForEach<IVQNTextLine>(lines.Get(), [&](IVQNTextLine& line, long index) {
       if (index > 0) text.Append(L"\r\n");
-      AppendLine(line, text);
+      AppendLine(line, text, unread);
     });
   });
+  if (unread) ThrowComErrorAt(*unread);
 }
 
 void AddDefaultParagraph(IVQNRuntimeParagraphs& paragraphs, BSTR text) {
