@@ -222,6 +222,26 @@ TEST(Collections, AreMadeByTheFirstRead) {
             Leaves::kNothing);
 }
 
+TEST(Children, OfAnotherClassLoadAsNone) {
+  const struct {
+    const wchar_t *owner, *property, *holds, *not_held;
+  } cases[] = {
+      {L"CrossTabObjectInstance", L"GridLines", L"GridLineInstances", L"GridAreaInstances"},
+      {L"OlapObjectInstance", L"GridObjectInstance", L"CrossTabObjectInstance", L"OlapSectHeadObjectInstance"},
+      {L"OlapSectHeadObjectInstance", L"InSectHeadObjectInstances", L"ReportObjectInstances", L"GridLineInstances"},
+  };
+  for (const auto& [owner, property, holds, not_held] : cases) {
+    for (const wchar_t* type : {holds, not_held}) {
+      SCOPED_TRACE(testing::PrintToString(std::wstring(property) + L" of a " + type));
+      const auto object = New<IUnknown>(owner);
+      const std::wstring tag = property;
+      Ok(LoadFromXml(object.Get(), L"<E><" + tag + L" xsi:type='QuillonReports." + type + L"'/></E>"));
+      const std::wstring saved = XmlOf(ElementAt(SaveToElement(object.Get()), property));
+      EXPECT_EQ(saved.find(L"xsi:type") != std::wstring::npos, type == holds) << saved;
+    }
+  }
+}
+
 TEST(Subreport, WithoutAPageFailsTheGetterButNotTheCompare) {
   const auto bare = New<IVQNSubreportObjectInstance>(L"SubreportObjectInstance"), paged = CloneOf(bare);
   const auto page = New<IVQNPageObjectInstance>(L"PageObjectInstance");

@@ -77,4 +77,13 @@ check("label", controls.Item(2).LabelText, label.LabelText);
 check("choice", controls.Item(4).ListItems.Item(0), "100%");
 check("index of a clone", controls.FindIndexOf(textBox.Clone()), 3);
 
+// A null empties an object or a string.
+grid.Cursor = grid.Groups = grid.ColumnFormats = grid.Captions = grid.BottomToolbar = null;
+button.PartnerControl = comboBox.ListItems = toolbar.Controls = null;
+label.LabelText = toolbar.StyleClassName = grid.Title = null;
+check("no partner", button.PartnerControl, null);
+check("no list", comboBox.ListItems, null);
+check("no bottom toolbar", grid.BottomToolbar, null);
+check("no style", toolbar.StyleClassName + label.LabelText + grid.Title, "");
+
 WScript.Echo("ok");

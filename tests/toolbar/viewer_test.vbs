@@ -85,5 +85,8 @@ Check "controls", text, "SeparatorButtonLabelTextBoxComboBox"
 
 grid.TopToolbar = Nothing
 Check "no toolbar", grid.TopToolbar Is Nothing, True
+grid.Captions = Null : grid.Title = Null
+Check "no captions", grid.Captions Is Nothing, True
+Check "no title", grid.Title, ""
 
 WScript.Echo "ok"
