@@ -29,6 +29,9 @@ printed "Sales by Region" "\$12,360.50" "Page 1 of 1"
 run 0 cscript.exe //nologo examples/report_viewer.js "Z:$folder/sample.xml"
 printed "    Alder & Finch Outlet" "\$12,360.50" "Page 1 of 1"
 
+run 0 cscript.exe //nologo tests/examples/page_from_vbscript.vbs "Z:$folder/sample.xml"
+printed "Sales by Region" "tax and before the returns"
+
 run 0 "$bin/outline.exe" "$folder/sample.epf" "$folder/sample.etf"
 printed 'Group header "North"' "Picture at" 'Number cell "' 'Field "Brass compass"' "Box from" "    Elmstead Mills"
 
