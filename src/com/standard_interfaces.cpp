@@ -2,6 +2,7 @@
 
 #include <olectl.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "com/enumerator.h"
@@ -27,19 +28,41 @@ VARTYPE NullFor(const TYPEDESC& type) {
 }  // namespace
 
 // Wine's GetFuncIndexOfMemId counts without the inherited members that GetFuncDesc counts, so the members are searched.
-VARTYPE NullToPut(ITypeInfo& info, DISPID id) noexcept {
-  TYPEATTR* lent_type = nullptr;
-  if (FAILED(info.GetTypeAttr(&lent_type))) return VT_NULL;
-  const WORD count = Borrowed(info, lent_type, &ITypeInfo::ReleaseTypeAttr)->cFuncs;
-  for (UINT index = 0; index < count; ++index) {
-    FUNCDESC* lent = nullptr;
-    if (FAILED(info.GetFuncDesc(index, &lent))) return VT_NULL;
-    const auto member = Borrowed(info, lent, &ITypeInfo::ReleaseFuncDesc);
-    if (member->memid == id && member->invkind == INVOKE_PROPERTYPUT && member->cParams == 1) {
-      return NullFor(member->lprgelemdescParam[0].tdesc);
-    }
+bool NullsAsNone(ITypeInfo& info, DISPID id, WORD flags, const DISPPARAMS& arguments,
+                 VARIANT (&copies)[kMostNullArguments]) noexcept {
+  const UINT count = arguments.cArgs;
+  // A put names its value, the first argument; a call names none.
+  const bool put = flags & DISPATCH_PROPERTYPUT;
+  const bool named_as_expected = put ? arguments.cNamedArgs == 1 && arguments.rgdispidNamedArgs[0] == DISPID_PROPERTYPUT
+                                     : arguments.cNamedArgs == 0;
+  if (count == 0 || count > kMostNullArguments || !named_as_expected) return false;
+  if (std::none_of(arguments.rgvarg, arguments.rgvarg + count, [](const VARIANT& a) { return a.vt == VT_NULL; })) {
+    return false;
   }
-  return VT_NULL;
+  TYPEATTR* lent_type = nullptr;
+  if (FAILED(info.GetTypeAttr(&lent_type))) return false;
+  const WORD members = Borrowed(info, lent_type, &ITypeInfo::ReleaseTypeAttr)->cFuncs;
+  for (UINT index = 0; index < members; ++index) {
+    FUNCDESC* lent = nullptr;
+    if (FAILED(info.GetFuncDesc(index, &lent))) return false;
+    const auto member = Borrowed(info, lent, &ITypeInfo::ReleaseFuncDesc);
+    const UINT parameters = member->cParams;
+    if (member->memid != id || !(member->invkind & flags) || count > parameters) continue;
+    bool changed = false;
+    // The arguments come last first; a put's value stands first and is the last parameter.
+    for (UINT k = 0; k < count; ++k) {
+      copies[k] = arguments.rgvarg[k];
+      const UINT parameter = put && k == 0 ? parameters - 1 : count - 1 - k;
+      if (copies[k].vt != VT_NULL) continue;
+      const VARTYPE none = NullFor(member->lprgelemdescParam[parameter].tdesc);
+      if (none == VT_NULL) continue;
+      copies[k] = VARIANT{};
+      copies[k].vt = none;
+      changed = true;
+    }
+    return changed;
+  }
+  return false;
 }
 
 STDMETHODIMP NoConnectionPoints::EnumConnectionPoints(IEnumConnectionPoints** points) {

@@ -9,9 +9,13 @@
 
 namespace vellumar {
 
-// The type that a script's null is put as into the property id: a null string or object where the property takes
-// one, else VT_NULL, which the property refuses.
-VARTYPE NullToPut(ITypeInfo& info, DISPID id) noexcept;
+// The most arguments of a call in which a script's null can stand for no string or no object.
+inline constexpr UINT kMostNullArguments = 8;
+
+// Copies the arguments of a call of the member id into copies, each of a script's nulls as a null string or object
+// where the member takes one in its place. Answers false when there is no such null.
+bool NullsAsNone(ITypeInfo& info, DISPID id, WORD flags, const DISPPARAMS& arguments,
+                 VARIANT (&copies)[kMostNullArguments]) noexcept;
 
 // IDispatch of the dual interface I, answered from its type library.
 template <class I>
@@ -47,14 +51,13 @@ class Dispatch : public I {
     if (id == DISPID_NEWENUM && flags == DISPATCH_METHOD) flags |= DISPATCH_PROPERTYGET;
     // VBScript's Set puts by reference. No member is put by reference, so an object property takes it as a put.
     if (flags & DISPATCH_PROPERTYPUTREF) flags = (flags & ~DISPATCH_PROPERTYPUTREF) | DISPATCH_PROPERTYPUT;
-    // JScript has no Nothing: it empties a property with null, which type-library dispatch would refuse for a
-    // string or an object. So the null is put as no string or no object.
-    if (flags == DISPATCH_PROPERTYPUT && arguments && arguments->cArgs == 1 && arguments->rgvarg[0].vt == VT_NULL) {
-      VARIANT none{};
-      none.vt = NullToPut(*info, id);
-      DISPPARAMS put = *arguments;
-      put.rgvarg = &none;
-      return info->Invoke(static_cast<I*>(this), id, flags, &put, value, exception, bad_argument);
+    // JScript has no Nothing: it empties a property, or passes no object, with null, which type-library dispatch
+    // would refuse for a string or an object. So the null goes as no string or no object.
+    VARIANT copies[kMostNullArguments];
+    if (arguments && NullsAsNone(*info, id, flags, *arguments, copies)) {
+      DISPPARAMS changed = *arguments;
+      changed.rgvarg = copies;
+      return info->Invoke(static_cast<I*>(this), id, flags, &changed, value, exception, bad_argument);
     }
     return info->Invoke(static_cast<I*>(this), id, flags, arguments, value, exception, bad_argument);
   }

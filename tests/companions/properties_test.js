@@ -13,7 +13,9 @@ function create(name) {
 var strings = create("Strings");
 strings.Add("first");
 strings.Add("second");
-check("count", strings.Count, 2);
+strings.Add(null);
+check("count", strings.Count, 3);
+check("null as empty", strings.Item(2), "");
 check("item of a clone", strings.Clone().Item(1), "second");
 
 var format = create("FieldFormat");

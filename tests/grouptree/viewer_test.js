@@ -53,6 +53,7 @@ check("by names", yards.GroupName, "Yards");
 check("by path", outline(tree.FindSubtreeByArrayPath(yards.GroupPath).TreeRoot), "Yards");
 check("by identifier", outline(tree.FindSubtreeByNodeID(yards.GetGroupInfo()).TreeRoot), "Yards");
 check("not found", tree.FindSubtreeByBSTRPath("East"), null);
+check("no name", yards.IsEqualByName(null), false);
 
 var trees = 0;
 for (var length = 2; length < data.length; length += 2) {

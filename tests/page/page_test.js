@@ -35,4 +35,22 @@ check(cell.RawData, 12.5);
 cell.RawData = 13;
 check(page.Equals(clone), false);
 
+// JScript has no Nothing: a null argument is no object or no string, and the member answers it as such.
+var list = create("ReportObjectInstances");
+list.Add(text);
+list.Add(null);
+check(list.FindIndexOf(null), 1);
+text.SetUpDefaultObject(null);
+check(text.Paragraphs.Count, 2);
+var refusals = [[function () { page.Equals(null); }, 0x80004003], [function () { page.CopyTo(null); }, 0x80004003]];
+for (var i = 0; i < refusals.length; ++i) {
+  var number = 0;
+  try {
+    refusals[i][0]();
+  } catch (error) {
+    number = error.number;
+  }
+  check(number >>> 0, refusals[i][1]);
+}
+
 WScript.Echo("ok");
