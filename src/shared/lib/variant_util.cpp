@@ -137,15 +137,17 @@ bool ValuesOfOneTypeEqual(const VARIANT& a, const VARIANT& b) {
 
 }  // namespace
 
+// What a reference points at is copied byte for byte: a script engine may hand over a VARIANT that is not aligned.
 VARIANT ResolveByRef(const VARIANT& value) noexcept {
-  const VARIANT& outer = value.vt == (VT_BYREF | VT_VARIANT) && value.pvarVal ? *value.pvarVal : value;
+  VARIANT outer = value;
+  if (value.vt == (VT_BYREF | VT_VARIANT) && value.pvarVal) std::memcpy(&outer, value.pvarVal, sizeof outer);
   if (!(outer.vt & VT_BYREF)) return outer;
 
   const VARTYPE type = outer.vt & ~VT_BYREF;
   VARIANT resolved{};
   if (!outer.byref || type == VT_VARIANT || SizeOfType(type) == 0) return resolved;
   if (type == VT_DECIMAL) {
-    resolved.decVal = *outer.pdecVal;
+    std::memcpy(&resolved.decVal, outer.byref, sizeof resolved.decVal);
   } else {
     std::memcpy(&resolved.llVal, outer.byref, std::min(SizeOfType(type), sizeof resolved.llVal));
   }
