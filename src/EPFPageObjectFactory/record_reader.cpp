@@ -23,7 +23,14 @@ void RecordReader::SkipRest(Place at) { Check(reader_.Skip(GetRemainingLength(at
 bool RecordReader::ReadNestedRecordHeader(NestedHeader& header, Place at) {
   const ComPtr<INestedRecordReader> nested = As<INestedRecordReader>(&reader_);
   if (!nested) return false;
-  Check(nested->ReadNestedRecordHeader(&header.tag, &header.length), at);
+  const HRESULT result = nested->ReadNestedRecordHeader(&header.tag, &header.length);
+  // The reader answers a nested record that the record cannot hold with a read fault. That is a record cut short, as
+  // when a field does not fit, so it is refused as incomplete, in the reader's words.
+  if (result == STG_E_READFAULT) {
+    const _com_error fault = MakeComErrorOf(result, &reader_, __uuidof(INestedRecordReader));
+    ThrowErrorMessageAt(E_FAIL, DescriptionOf(fault).Get(), at);
+  }
+  Check(result, at);
   return true;
 }
 

@@ -31,7 +31,8 @@ class RecordReader {
   bool AtEnd(Place at = Place::current()) { return GetRemainingLength(at) == 0; }
   void SkipRest(Place at = Place::current());
 
-  // The reads that follow keep to the nested record. False when the reader knows no nested records.
+  // The reads that follow keep to the nested record. False when the reader knows no nested records; E_FAIL is raised
+  // when the record is too short to hold the nested one.
   bool ReadNestedRecordHeader(NestedHeader& header, Place at = Place::current());
 
   bool ReadBytes(std::span<BYTE> buffer, Place at = Place::current());

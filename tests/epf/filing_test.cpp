@@ -101,6 +101,12 @@ TEST(Filing, RefusesACountThatTheRecordCannotHold) {
   data.Field({.flags = 0x10});
   data.Nested(tag::kBookmark).String(L"only one");
   EXPECT_THAT(FailureOf(data.ToVariant()), testing::HasSubstr(L"(tag 48): The record ends before"));
+
+  // A nested header that its record cannot hold is as incomplete as a field would be.
+  PageBuilder cut = OpenSection();
+  cut.Field({.flags = 0x10});
+  cut.U16(tag::kBookmark).U16(0);
+  EXPECT_THAT(FailureOf(cut.ToVariant()), testing::HasSubstr(L"(tag 48): The record ends inside its nested record."));
 }
 
 TEST(Filing, AScopeLastsUntilItsOwnEnd) {

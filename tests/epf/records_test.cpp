@@ -69,9 +69,11 @@ TEST(Records, MayEndOnlyBeforeAnOptionalField) {
     }
     for (const size_t missing : cuts) {
       Page page;
-      if (SUCCEEDED(factory->GetPageObject(Cut(data, record, end - body - missing), &page))) {
+      const HRESULT result = factory->GetPageObject(Cut(data, record, end - body - missing), &page);
+      if (SUCCEEDED(result)) {
         accepted.insert(missing);
       } else {
+        EXPECT_EQ(result, E_FAIL) << "tag " << tag << " without its last " << missing << " bytes";
         EXPECT_THAT(TakeErrorDescription(), testing::HasSubstr(L"(tag " + std::to_wstring(tag) + L")"));
       }
     }
