@@ -34,8 +34,11 @@ bool IsIgnored(EPFTag tag) {
 // A new record that has read its body.
 template <class T>
 std::unique_ptr<T> Dispatcher::Read(auto... arguments) {
+  const ULONG length = in_->GetRemainingLength();
+  if (!budget_.Spend(kRecordOverhead + sizeof(T) + length))
+    ThrowErrorMessageAt(E_FAIL, budget_.Refusal(L"page").c_str());
   auto record = std::make_unique<T>(arguments...);
-  if constexpr (std::derived_from<T, EPFRecord>) record->SetSource(id_, in_->GetRemainingLength());
+  if constexpr (std::derived_from<T, EPFRecord>) record->SetSource(id_, length);
   if constexpr (requires { record->Read(*in_); }) {
     RequireComplete(record->Read(*in_));
   } else {
@@ -64,7 +67,6 @@ T& Dispatcher::PlaceInGrid() {
 Unread Dispatcher::DispatchRecord(const RecordID& id, RecordReader& in) {
   id_ = id;
   in_ = &in;
-  records_.count = id.ordinal;
 
   using enum EPFTag;
   // clang-format off

@@ -10,10 +10,11 @@
 
 namespace vellumar {
 
-// Makes the record of each tag, has it read its body and files it with its owner. It serves one stream.
+// Makes the record of each tag, has it read its body and files it with its owner. It serves one stream, and spends
+// what the records take from the read's budget.
 class Dispatcher {
  public:
-  explicit Dispatcher(PageRecords& records) : records_(records) {}
+  Dispatcher(PageRecords& records, ReadBudget& budget) : records_(records), budget_(budget) {}
 
   Unread DispatchRecord(const RecordID& id, RecordReader& in);
 
@@ -37,6 +38,7 @@ class Dispatcher {
   EPFTextLine& LastLine() const;
 
   PageRecords& records_;
+  ReadBudget& budget_;
 
   // The record being dispatched.
   RecordID id_;

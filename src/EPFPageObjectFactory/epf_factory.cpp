@@ -16,10 +16,11 @@ class EPFFactory final : public Implements<IVQNEPFFactory, IDispatch, ISupportEr
     if (!page) return E_POINTER;
     return AtBoundary([&] {
       auto& [records, outside] = last_call_.emplace();
-      Dispatcher dispatcher(records);
+      ReadBudget budget;
+      Dispatcher dispatcher(records, budget);
       stream_.ReadRecordStream(data,
                                [&](const RecordID& id, RecordReader& in) { return dispatcher.DispatchRecord(id, in); });
-      *page = PageAssembly(records, outside).BuildPageObject().Detach();
+      *page = PageAssembly(records, outside, budget).BuildPageObject().Detach();
     });
   }
 

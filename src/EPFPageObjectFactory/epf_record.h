@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "EPFPageObjectFactory/read_budget.h"
 #include "EPFPageObjectFactory/record_stream.h"
 #include "shared/lib/ku_error.h"
 
@@ -26,17 +27,13 @@ class EPFRecord {
     id_ = id;
     length_ = length;
   }
-  size_t ordinal() const { return id_.ordinal; }
 
   // About how many bytes its objects take, without those of the records that it owns or names.
-  virtual size_t BuiltSize() const { return kSmallObjectSize + length_; }
+  virtual size_t BuiltSize() const { return kModelObjectSize + length_; }
 
   // Fails the build with E_FAIL.
   [[noreturn]] void Refuse(const std::wstring& reason,
                            std::source_location where = std::source_location::current()) const;
-
- protected:
-  static constexpr size_t kSmallObjectSize = 256;
 
  private:
   RecordID id_;
@@ -46,7 +43,7 @@ class EPFRecord {
 // The record of a page, a section or a report object, which bring more properties and collections than the rest.
 class EPFLargeRecord : public EPFRecord {
  public:
-  size_t BuiltSize() const override { return EPFRecord::BuiltSize() + 2 * kSmallObjectSize; }
+  size_t BuiltSize() const override { return EPFRecord::BuiltSize() + 2 * kModelObjectSize; }
 };
 
 // Records in stream order. They are held by pointer, so that a list may grow while others refer to its records.

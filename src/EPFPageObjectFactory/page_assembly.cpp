@@ -25,12 +25,14 @@ std::vector<ComPtr<I>> CreateAll(const Records<T>& records) {
 
 }  // namespace
 
-PageAssembly::PageAssembly(const PageRecords& records, OutsideClasses& outside)
-    : records_(records), outside_(outside), built_(records.count + 1) {
+PageAssembly::PageAssembly(const PageRecords& records, OutsideClasses& outside, ReadBudget& budget)
+    : records_(records), outside_(outside), budget_(budget) {
   BuildSharedFormats();
 }
 
+// A border is one object; a font colour holds a font.
 void PageAssembly::BuildSharedFormats() {
+  Spend((records_.adornments.size() + 2 * records_.font_colors.size()) * kModelObjectSize);
   borders_ = CreateAll<IVQNRuntimeBorder>(records_.adornments);
   font_colors_ = CreateAll<IVQNRuntimeFontColor>(records_.font_colors);
 }
@@ -64,16 +66,14 @@ IVQNRuntimeFontColor* PageAssembly::GetFontColor(USHORT index) const {
 
 void PageAssembly::Count(const EPFRecord& record) {
   current_ = &record;
-  if (built_[record.ordinal()]) Spend(record.BuiltSize());
-  built_[record.ordinal()] = true;
+  Spend(record.BuiltSize());
 }
 
 void PageAssembly::Spend(size_t bytes) {
-  if (bytes > budget_) {
-    current_->Refuse(L"The page would need more than " + std::to_wstring(kRebuildBudget >> 20) +
-                     L" MB for repeating its subreports, default paragraphs and names.");
-  }
-  budget_ -= bytes;
+  if (budget_.Spend(bytes)) return;
+  const std::wstring reason = budget_.Refusal(L"page");
+  if (current_) current_->Refuse(reason);
+  ThrowErrorMessageAt(E_FAIL, reason.c_str());
 }
 
 }  // namespace vellumar

@@ -12,15 +12,12 @@ namespace vellumar {
 // How deep subreports may lie inside one another.
 inline constexpr size_t kMaxSubreportDepth = 40;
 
-// About how many bytes one call may build a second time from the same records: pages that several subreports embed,
-// default paragraphs, and the names that objects take from their definition, format or group. Without it a small stream
-// could ask for any amount. What is built only once is not limited.
-inline constexpr size_t kRebuildBudget = 384 << 20;
-
-// One building of a page from its records, with what the objects share and what keeps the work within limits.
+// One building of a page from its records, with what the objects share and what keeps the work within limits. What it
+// builds is spent from the read's budget, as often as it is built: pages that several subreports embed, default
+// paragraphs, and the names that objects take from their definition, format or group.
 class PageAssembly {
  public:
-  PageAssembly(const PageRecords& records, OutsideClasses& outside);
+  PageAssembly(const PageRecords& records, OutsideClasses& outside, ReadBudget& budget);
 
   ComPtr<IVQNPageObjectInstance> BuildPageObject();
   // The page at that place in the data, for the subreport that asks.
@@ -63,9 +60,8 @@ class PageAssembly {
   std::vector<ComPtr<IVQNRuntimeBorder>> borders_;
   std::vector<ComPtr<IVQNRuntimeFontColor>> font_colors_;
   std::vector<size_t> open_pages_;      // The nested pages being built, outermost first.
-  std::vector<bool> built_;             // By ordinal.
   const EPFRecord* current_ = nullptr;  // The record begun last.
-  size_t budget_ = kRebuildBudget;
+  ReadBudget& budget_;
 };
 
 }  // namespace vellumar

@@ -52,7 +52,6 @@ class PageRecords {
   std::unique_ptr<EPFReportOptions> report_options;
   std::unique_ptr<EPFPrinterInfo> printer_info;
   ContextRecords context;
-  size_t count = 0;  // Of all records read, which is the highest ordinal.
 };
 
 }  // namespace vellumar

@@ -1,6 +1,7 @@
 // Pages that are built more than once, and the limits on what a stream can demand.
 
 #include "epf/pages.h"
+#include "support/allocations.h"
 
 namespace vellumar::test {
 namespace {
@@ -51,7 +52,12 @@ TEST(Limits, ASubreportMayNotReachItsOwnPage) {
   }
 }
 
-void ExpectOverBudget(const PageBuilder& data) { EXPECT_THAT(FailureOf(data.ToVariant()), HasSubstr(L"repeating")); }
+constexpr wchar_t kBudgetSetting[] = L"VELLUMAR_READ_BUDGET_MB";
+
+void ExpectOverBudget(const PageBuilder& data, const wchar_t* megabytes = L"384") {
+  EXPECT_THAT(FailureOf(data.ToVariant()),
+              HasSubstr(L"The page would need more than " + std::wstring(megabytes) + L" MB, the most that one read"));
+}
 
 TEST(Limits, SubreportsCannotMultiplyWithoutEnd) { ExpectOverBudget(Nest(30, 2)); }
 
@@ -78,6 +84,52 @@ TEST(Limits, LargeStringsCannotMultiplyWithoutEnd) {
     d.Section({.kind = page::kGroupHeader, .group = d.Group({}, L"", large)});
     return page::Object();
   });
+}
+
+// Records that own nothing, as many as the data holds.
+PageBuilder EmptyReports(int count) {
+  PageBuilder data;
+  for (int i = 0; i < count; ++i) data.Report();
+  data.Page();
+  return data;
+}
+
+PageBuilder EmptySections(int count) {
+  PageBuilder data = OpenSection();
+  for (int i = 0; i < count; ++i) data.Section();
+  return data;
+}
+
+TEST(Limits, TheRecordsKeptAndTheObjectsBuiltAreWithinTheBudget) {
+  const ScopedEnvironment budget(kBudgetSetting, L"1");
+  for (const auto& many : {EmptyReports, EmptySections}) {
+    EXPECT_TRUE(ReadPage(many(500)));
+    ExpectOverBudget(many(20'000), L"1");
+  }
+}
+
+TEST(Limits, RecordsThatOwnNothingHoldLittle) {
+  constexpr int kCount = 10'000;
+  for (const auto& many : {EmptyReports, EmptySections}) {
+    const Factory factory = NewPageFactory();
+    const _variant_t data = many(kCount).ToVariant();
+    const AllocationWatcher watcher;
+    Page page;
+    Ok(factory->GetPageObject(data, &page));
+    page.Reset();
+    EXPECT_LT(watcher.live_bytes(), kCount * 32 * sizeof(void*))
+        << "The factory keeps the records until its next read.";
+  }
+}
+
+TEST(Limits, TheBudgetIsAWholeNumberOfMegabytes) {
+  for (const wchar_t* wrong : {L"0", L"-1", L"1.5", L"12 MB", L"1048577", L"99999999999999999999"}) {
+    const ScopedEnvironment budget(kBudgetSetting, wrong);
+    EXPECT_THAT(FailureOf(OpenSection().ToVariant(), HRESULT_FROM_WIN32(ERROR_BAD_ENVIRONMENT)),
+                HasSubstr(L"VELLUMAR_READ_BUDGET_MB must be a whole number of megabytes from 1 to 1048576."));
+  }
+  const ScopedEnvironment budget(kBudgetSetting, L"1048576");
+  EXPECT_TRUE(ReadPage(OpenSection()));
 }
 
 TEST(Limits, ALargeHonestPageIsWithinThem) {

@@ -231,6 +231,19 @@ TEST(ETFFactory, AcceptsNoTreeThatIsTooDeepToUse) {
   }
 }
 
+TEST(ETFFactory, KeepsItsGroupsWithinTheReadBudget) {
+  const auto groups = [](int count) {
+    TreeBuilder data = Levels(1);
+    for (int i = 0; i < count; ++i) data.Group(L"g", {i});
+    return data;
+  };
+  const ScopedEnvironment budget(L"VELLUMAR_READ_BUDGET_MB", L"1");
+  EXPECT_EQ(Get(RootOf(ReadTree(groups(500))), &INode::GetNumberOfLoadedSubgroups), 500);
+  Tree tree;
+  EXPECT_EQ(NewFactory()->GetGroupTree(groups(20'000).ToVariant(), &tree), E_FAIL);
+  EXPECT_THAT(TakeErrorDescription(), HasSubstr(L"(tag 401): The group tree would need more than 1 MB, the most"));
+}
+
 TEST(ETFFactory, ReadsALongFlatHierarchy) {
   std::vector<uint16_t> steps(100'001, 1);
   steps[0] = 0;

@@ -22,4 +22,14 @@ std::wstring TakeErrorDescription() {
 
 bool IsEmulated() { return std::getenv("VELLUMAR_EMULATED") != nullptr; }
 
+ScopedEnvironment::ScopedEnvironment(const wchar_t* name, const wchar_t* value) : name_(name) {
+  if (const DWORD length = GetEnvironmentVariableW(name, nullptr, 0)) {
+    old_value_.emplace(length, L'\0');
+    old_value_->resize(GetEnvironmentVariableW(name, old_value_->data(), length));
+  }
+  Ok(SetEnvironmentVariableW(name, value) ? S_OK : HRESULT_FROM_WIN32(GetLastError()));
+}
+
+ScopedEnvironment::~ScopedEnvironment() { SetEnvironmentVariableW(name_, old_value_ ? old_value_->c_str() : nullptr); }
+
 }  // namespace vellumar::test

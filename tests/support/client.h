@@ -3,6 +3,7 @@
 // Short ways for a test to be a client of the registered DLLs. A call that was expected to succeed throws when it
 // fails.
 
+#include <optional>
 #include <source_location>
 #include <stdexcept>
 #include <string>
@@ -25,6 +26,20 @@ std::wstring TakeErrorDescription();
 
 // The 32-bit lane may run under an emulator that cannot run several threads.
 bool IsEmulated();
+
+// Gives a variable of this process's environment, which the DLLs read too, a value for as long as it lives. Null
+// removes it.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const wchar_t* name, const wchar_t* value);
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+  ~ScopedEnvironment();
+
+ private:
+  const wchar_t* name_;
+  std::optional<std::wstring> old_value_;
+};
 
 template <class I>
 ComPtr<I> Create(REFCLSID clsid, std::source_location where = std::source_location::current()) {

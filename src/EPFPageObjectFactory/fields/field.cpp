@@ -57,7 +57,7 @@ bool EPFFieldObjectInstance::ReadTrailingFields(RecordReader& in) {
 
 // The format and the list of strings are objects of their own.
 size_t EPFFieldObjectInstance::BuiltSize() const {
-  return EPFReportObjectInstance::BuiltSize() + 2 * kSmallObjectSize + strings_.size() * kStringOverhead;
+  return EPFReportObjectInstance::BuiltSize() + 2 * kModelObjectSize + strings_.size() * kStringOverhead;
 }
 
 ComPtr<IVQNReportObjectInstance> EPFFieldObjectInstance::Create(PageAssembly& assembly) const {

@@ -6,6 +6,7 @@
 #include "EPFPageObjectFactory/classes.h"
 #include "EPFPageObjectFactory/context_records.h"
 #include "EPFPageObjectFactory/grouptree/group_placement.h"
+#include "EPFPageObjectFactory/read_budget.h"
 #include "EPFPageObjectFactory/record_stream.h"
 #include "shared/lib/variant_util.h"
 #include "vellumar/grouptree/classes.h"
@@ -99,6 +100,7 @@ class GroupTreeRecords {
     if (level < 1 || level > level_count_) ThrowErrorMessageAt(E_FAIL, L"The group's level is none of the header's.");
     if (!ReadPath(level, in)) return false;
     GroupPlacement::Group& parent = placement_->Find(std::span(path_).first(level - 1));
+    if (!budget_.Spend(GroupSize(name))) ThrowErrorMessageAt(E_FAIL, budget_.Refusal(L"group tree").c_str());
 
     long number_of_children = 0, unused = 0;
     USHORT level_in_hierarchy = 0;
@@ -138,6 +140,13 @@ class GroupTreeRecords {
 
   bool IsVisible(USHORT level) const { return level < 32 && (visible_levels_ >> level & 1); }
 
+  // A group's node with the collection of its subgroups and its path, as measured in 32-bit processes; then its name,
+  // and its place while the tree is made.
+  static size_t GroupSize(const Bstr& name) {
+    constexpr size_t kNodeSize = 240;
+    return kNodeSize + name.view().size() * sizeof(wchar_t) + sizeof(GroupPlacement::Group) + kRecordOverhead;
+  }
+
   std::optional<GroupPlacement> placement_;  // From the first header on.
   USHORT level_count_ = 0;
   ULONG visible_levels_ = 0;  // A bit for each level.
@@ -145,6 +154,7 @@ class GroupTreeRecords {
   bool hierarchical_tree_ = false;
   ContextRecords context_;
   std::vector<long> path_;  // Of the group being read.
+  ReadBudget budget_;
 };
 
 // Turns ETF group-tree data into a GroupTree.

@@ -10,8 +10,6 @@ namespace vellumar {
 // One printing of a section, which owns the records of its report objects.
 class EPFSectionInstance : public EPFLargeRecord {
  public:
-  EPFSectionInstance() { objects.reserve(100); }
-
   bool Read(const PageRecords& records, RecordReader& in);
   ComPtr<IVQNSectionInstance> Create(PageAssembly& assembly) const;
 

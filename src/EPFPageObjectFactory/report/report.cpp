@@ -4,12 +4,6 @@
 
 namespace vellumar {
 
-EPFReport::EPFReport() {
-  definitions.reserve(25);
-  node_ids.reserve(25);
-  sections.reserve(20);
-}
-
 bool EPFReport::Read(RecordReader& in) {
   USHORT unused;
   return in.ReadIndex16(unused) && in.ReadIndex16(unused);

@@ -18,10 +18,9 @@ struct EPFSectionObject {
 };
 
 // The main report or a subreport: the owner of the definitions, groups and pictures that its pages name.
+// Its lists grow as their records arrive: data may hold a great many reports or sections that own nothing.
 class EPFReport {
  public:
-  EPFReport();
-
   bool Read(RecordReader& in);
 
   const EPFReportObject& GetDefinition(USHORT index) const { return Lookup(definitions, index, L"object definition"); }

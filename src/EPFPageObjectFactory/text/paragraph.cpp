@@ -28,7 +28,7 @@ bool EPFTabUnit::Read(RecordReader& in) {
 }
 
 size_t EPFTabUnit::BuiltSize() const {
-  return EPFRecord::BuiltSize() + kSmallObjectSize + visual_to_logical_.size() * sizeof(long);
+  return EPFRecord::BuiltSize() + kModelObjectSize + visual_to_logical_.size() * sizeof(long);
 }
 
 ComPtr<IVQNTabUnit> EPFTabUnit::Create(PageAssembly& assembly) const {

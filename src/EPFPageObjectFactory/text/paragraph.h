@@ -40,7 +40,7 @@ class EPFTextLine : public EPFRecord {
  public:
   bool Read(RecordReader& in);
   ComPtr<IVQNTextLine> Create(PageAssembly& assembly) const;
-  size_t BuiltSize() const override { return EPFRecord::BuiltSize() + kSmallObjectSize; }  // With its collections.
+  size_t BuiltSize() const override { return EPFRecord::BuiltSize() + kModelObjectSize; }  // With its collections.
 
   // Where the next element belongs: in the line itself only until it has a tab unit.
   Records<EPFParagraphElement>& OpenElements() { return tab_units.empty() ? elements_ : tab_units.back()->elements; }
@@ -56,7 +56,7 @@ class EPFParagraph : public EPFRecord {
  public:
   bool Read(RecordReader& in);
   ComPtr<IVQNRuntimeParagraph> Create(PageAssembly& assembly) const;
-  size_t BuiltSize() const override { return EPFRecord::BuiltSize() + kSmallObjectSize; }  // With its collections.
+  size_t BuiltSize() const override { return EPFRecord::BuiltSize() + kModelObjectSize; }  // With its collections.
 
   Records<EPFTextLine> lines;
   Records<EPFTabStop> tab_stops;

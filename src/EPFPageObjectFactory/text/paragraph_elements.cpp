@@ -42,7 +42,7 @@ bool EPFTextElement::ReadFlagsPart(RecordReader& in) {
 
 size_t EPFTextElement::BuiltSize() const {
   if (!character_count_) return EPFRecord::BuiltSize();
-  return EPFRecord::BuiltSize() + kSmallObjectSize + 2 * sizeof(VARIANT_BOOL) * *character_count_;
+  return EPFRecord::BuiltSize() + kModelObjectSize + 2 * sizeof(VARIANT_BOOL) * *character_count_;
 }
 
 ComPtr<IVQNRuntimeParagraphElement> EPFTextElement::Create(PageAssembly& assembly) const {
