@@ -78,6 +78,7 @@ bool HoldsElementsOf(const SAFEARRAY* array, VARTYPE type) noexcept {
   return array && array->cbElements == SizeOfType(type) && (array->pvData || ElementCount(*array) == 0);
 }
 
+// A 2 by 3 array and a 3 by 2 one are different values, even with the same elements in the same order.
 bool HaveSameShape(const SAFEARRAY& a, const SAFEARRAY& b) noexcept {
   return std::ranges::equal(std::span(&a.rgsabound[0], a.cDims), std::span(&b.rgsabound[0], b.cDims), {},
                             &SAFEARRAYBOUND::cElements, &SAFEARRAYBOUND::cElements);
